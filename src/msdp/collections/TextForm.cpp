@@ -1,0 +1,88 @@
+#include "msdp/collections/TextForm.h"
+
+#include <charconv>
+#include <string>
+
+namespace Qor {
+namespace {
+
+constexpr char quote = '\'';
+constexpr char escape = '\\';
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
+/// Reads what follows a backslash.
+char readEscaped(String8::IteratorConst& it, String8::IteratorConst const& end) {
+  std::string_view const rest = textBetween(it, end);
+  if (rest.starts_with(quote) || rest.starts_with(escape)) {
+    ++it;
+    return rest.front();
+  }
+  constexpr std::size_t hexLength = 3;  // xNN
+  if (rest.starts_with('x') && rest.size() >= hexLength) {
+    unsigned char byte = 0;
+    char const* const last = rest.data() + hexLength;
+    if (std::from_chars(rest.data() + 1, last, byte, 16).ptr == last) {
+      it += hexLength;
+      return static_cast<char>(byte);
+    }
+  }
+  throwParseError(it, "an escape sequence");
+}
+
+}  // namespace
+
+String8 valueToStrep(String8 const& string) {
+  std::string text(1, quote);
+  for (char const c : string.view()) {
+    if (c == quote || c == escape) text += escape;
+    if (c >= ' ' && c <= '~') {
+      text += c;
+    } else {
+      text += format("\\x%02x", static_cast<unsigned char>(c)).view();
+    }
+  }
+  text += quote;
+  return std::string_view(text);
+}
+
+String8 sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end, String8*) {
+  needString(it, end, "'");
+  std::string bytes;
+  while (!textBetween(it, end).empty() && *it != quote) {
+    char const c = *it;
+    ++it;
+    bytes += c == escape ? readEscaped(it, end) : c;
+  }
+  needString(it, end, "'");
+  return std::string_view(bytes);
+}
+
+std::string_view textBetween(String8::IteratorConst const& it, String8::IteratorConst const& end) {
+  if (it.position() < 0 || it.eot() || it.position() >= end.position()) return {};
+  return it.string().view().substr(static_cast<std::size_t>(it.position()),
+                                   static_cast<std::size_t>(end.position() - it.position()));
+}
+
+void needString(String8::IteratorConst& it, String8::IteratorConst const& end, char const* piece) {
+  for (char const c : std::string_view(piece)) {
+    std::string_view const rest = textBetween(it, end);
+    if (c == ' ') {
+      it += std::min(rest.find_first_not_of(whiteSpace), rest.size());
+    } else if (rest.starts_with(c)) {
+      ++it;
+    } else {
+      throwParseError(it, format("\"%s\"", piece));
+    }
+  }
+}
+
+void throwParseError(String8::IteratorConst const& it, String8 const& expected) {
+  throwRangeException("expected " + expected + format(" at column %d of ", it.position()) +
+                      it.string());
+}
+
+void rethrowFromDeserializeAttr(RangeException const& error, String8 const& name) {
+  throwRangeException("bad value for attribute " + name + ": " + error.message());
+}
+
+}  // namespace Qor
