@@ -3,3 +3,5 @@
 
 #include "msdp/model/Factories.h"
 #include "msdp/platform/qor/EntityText.h"
+#include "msdp/platform/qor/types/Builtin.h"
+#include "msdp/platform/qor/types/IntrospectionReactor.h"

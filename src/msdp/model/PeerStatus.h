@@ -5,6 +5,7 @@
 #include "msdp/model/Defaults.h"
 #include "msdp/model/SchemaEntity.h"
 #include "msdp/platform/qor/Clock.h"
+#include "msdp/platform/qor/types/Builtin.h"
 #include "msdp/platform/velmo/IpAddr.h"
 
 // clang-format off
@@ -229,3 +230,8 @@ constexpr bool isEnumerator(PeerStatus::State state) {
 }
 
 }  // namespace Routing::Msdp
+
+template <>
+inline Qor::QorType const* Qor::typeOf<Routing::Msdp::PeerStatus::State>() {
+  return Routing::Msdp::PeerStatus::_fwkType_State();
+}
