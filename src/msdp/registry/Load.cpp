@@ -38,7 +38,7 @@ void keepRecords() {
 
   // As a rule the first accessor runs the registration, so that the records are there to be found.
   SchemaTypes::forEach([]<class T>() {
-    Qor::QorType::typeNodeIs(Qor::typeOf<T>(), Qor::String8(namespacePrefix) + localName<T>);
+    Qor::QorType::typeNodeIs(Qor::typeOf<T>(), Qor::String8(namespacePrefix) + localName<T>());
     if constexpr (EntityTypes::contains<T>) keepRecords<T>();
   });
   qorInitMsdp();

@@ -16,7 +16,7 @@ using Qor::typeOf;
 /// Calls the accessors in alphabetical order, which is the order that derived types are listed in.
 void createDescriptors() {
   auto accessors = SchemaTypes::apply([]<class... T>() {
-    return std::array{std::pair{localName<T>, &typeOf<T>}...};
+    return std::array{std::pair{localName<T>(), &typeOf<T>}...};
   });
   std::ranges::sort(accessors, {}, [](auto const& entry) { return entry.first; });
   for (auto const& [name, accessor] : accessors) accessor();

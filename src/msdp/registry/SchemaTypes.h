@@ -17,9 +17,13 @@ using SchemaTypes = decltype(List<PeerStatus::State>() + ValueTypes() + EntityTy
 inline constexpr std::string_view namespacePrefix = "Routing::Msdp::";
 
 template <class T>
-inline constexpr std::string_view localName = T::Attr::typeName;
+constexpr std::string_view localName() {
+  return T::Attr::typeName;
+}
 template <>
-inline constexpr std::string_view localName<PeerStatus::State> = "PeerStatus::State";
+constexpr std::string_view localName<PeerStatus::State>() {
+  return "PeerStatus::State";
+}
 
 /// An entity type that is no root.
 template <class X>

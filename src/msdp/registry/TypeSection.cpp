@@ -14,7 +14,7 @@ constexpr std::size_t longEntryAlignment = 8;
 
 /// Calls `place(offset, localName)` for each entry, and gives the size of the section.
 constexpr std::size_t layOut(auto place) {
-  auto names = SchemaTypes::apply([]<class... T>() { return std::array{localName<T>...}; });
+  auto names = SchemaTypes::apply([]<class... T>() { return std::array{localName<T>()...}; });
   std::ranges::reverse(names);
   std::size_t offset = 0;
   for (std::string_view const name : names) {

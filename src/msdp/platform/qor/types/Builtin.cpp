@@ -18,13 +18,20 @@
 
 namespace Qor {
 
-#define QOR_ACCESSOR(T, name)                        \
-  template <>                                        \
-  QOR_EXPORT QorType const* Builtin<T>::_fwkType() { \
-    return ValueType<T>::instance(name);             \
-  }
-QOR_BUILTIN_TYPES(QOR_ACCESSOR)
-#undef QOR_ACCESSOR
+template <class T>
+static constexpr char const* builtinName = nullptr;
+
+template <class T>
+QorType const* Builtin<T>::_fwkType() {
+  return ValueType<T>::instance(builtinName<T>);
+}
+
+#define QOR_INSTANTIATE(T, name)               \
+  template <>                                  \
+  constexpr char const* builtinName<T> = name; \
+  template struct Builtin<T>;
+QOR_BUILTIN_TYPES(QOR_INSTANTIATE)
+#undef QOR_INSTANTIATE
 
 QorType const* Name::_fwkType() { return ValueType<Name>::instance("Qor::Name"); }
 
