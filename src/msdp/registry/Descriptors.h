@@ -3,7 +3,8 @@
 
 #include <tuple>
 
-#include "msdp/platform/qor/attrlog/In.h"
+#include "msdp/attrlog/Arguments.h"
+#include "msdp/attrlog/ChildAttachment.h"
 #include "msdp/platform/qor/types/QorType.h"
 #include "msdp/registry/SchemaTypes.h"
 
@@ -24,11 +25,20 @@ class EntityDescriptor : public Qor::QorType {
 
   Qor::Ptr<Qor::Entity> newEntity(Qor::Ptr<Qor::NboAttrLog::In> const& in, Qor_BitSet, unsigned,
                                   Qor::PtrInterface*) const override {
-    return X::Attr::Arguments::apply([&]<class... Arguments>() {
-      // Braces, because only they read the arguments from left to right.
-      std::tuple const values{Qor::NboAttrLog::nextValue<ValueOf<Arguments>>(*in)...};
-      return std::apply([](auto const&... value) { return Qor::makePtr<X>(value...); }, values);
+    return std::apply([](auto const&... value) { return Qor::makePtr<X>(value...); },
+                      nextArguments<X>(*in));
+  }
+
+  void childAttrLogIs(Qor::Ptr<Qor::QorAttr const> const& collection,
+                      Qor::Ptr<Qor::PtrInterface> const& child,
+                      Qor::Ptr<Qor::NboAttrLog::Out> const& out) const override {
+    Qor::Name const name = Qor::ValidPtr(collection)->name();
+    Qor::AttributeId id = 0;
+    X::Attr::Own::forEach([&]<class A>() {
+      if (A::kind == Kind::Children && name.view() == A::name) id = A::id;
     });
+    if (id == 0) return QorType::childAttrLogIs(collection, child, out);
+    attachChild(this, id, child, out);
   }
 };
 

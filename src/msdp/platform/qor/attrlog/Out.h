@@ -42,8 +42,7 @@ class QOR_EXPORT Out : public PtrInterface {
   /// Whether a change may be written at once. Outside a flush this asks for as much room as a flush
   /// does, or a stream of changes could keep every flush from starting.
   bool hasSufficientBuffer() const noexcept { return flushing_ || hasRoomForMessage(); }
-  /// Gives the old value.
-  bool flushingIs(bool flushing) noexcept { return std::exchange(flushing_, flushing); }
+  void flushingIs(bool flushing) noexcept { flushing_ = flushing; }
 
   std::size_t maxValue() const noexcept { return maxValue_; }
   /// Throws AttrLogRecordException when a string or record this long is over Limits::maxValue.

@@ -1,0 +1,68 @@
+// One end of a connection over which trees of entities are mirrored.
+//
+// A link does no I/O and starts no thread: give it the bytes that arrive, and send the bytes that
+// it has pending, over any reliable ordered stream. A slow reader costs memory for what has been
+// touched, not for each change. All the links of a process are used by one thread at a time.
+//
+// A mirror never goes stale in silence. After bad input, a local change on a read-only mirror or a
+// value over Limits::maxValue the link has failed: receive and pending throw that error, a
+// Qor::Exception that names the peer, from then on. The entities stay valid and other links go on.
+// To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "msdp/platform/qor/attrlog/Demuxer.h"
+
+namespace Qor::NboAttrLog {
+
+/// With bothWrite changes travel both ways. Two writers of one attribute are not arbitrated, and
+/// an entity's first transfer counts as a write of all its attributes.
+enum class Access { ownerWrites, bothWrite };
+
+/// An acceptor's answer: the announced entity, one of the same type that is to become equal to it,
+/// or null to skip that tree.
+struct Mount {
+  Ptr<Entity> entity;
+  Access access = Access::ownerWrites;
+};
+
+class QOR_EXPORT Link {
+ public:
+  /// `peerName` is for error messages.
+  Link(Side side, String8 peerName, Limits limits = {});
+  /// A link that has been moved from may only be destroyed or assigned to.
+  Link(Link&& other) noexcept;
+  Link& operator=(Link&& other) noexcept;
+  /// Takes all the link's adapters off their entities. The trees stay usable.
+  ~Link();
+
+  /// Announces the entity and mirrors it, with everything below it, from now on. The link holds it.
+  /// An entity can be on a link once only: a tree that overlaps one there is a RangeException.
+  void publish(Ptr<Entity> const& root, Access access = Access::ownerWrites);
+  /// Decides on each tree that the peer publishes. Without an acceptor all are skipped.
+  void acceptorIs(std::function<Mount(Ptr<Entity> const& announced)> acceptor);
+
+  /// Applies the records that these bytes complete; the stream may be split anywhere. Reactors run
+  /// inside, and may do anything but call this again.
+  void receive(std::span<std::byte const> bytes);
+  /// Flushes what is owed, and gives what waits to be sent; empty when the link is idle. The bytes
+  /// may move at the next call on the link, or the next change of an entity on it.
+  std::span<std::byte const> pending();
+  /// The first `count` bytes of pending() have been sent.
+  void sent(std::size_t count);
+
+  /// For a mirror's root: whether its first transfer has arrived. For a root that was published
+  /// here: whether that has been written.
+  bool synced(Ptr<Entity> const& root) const;
+
+  /// Has the counts of skipped records.
+  Demuxer& demuxer() const;
+
+ private:
+  class State;
+  Ptr<State> state_;
+};
+
+}  // namespace Qor::NboAttrLog
