@@ -137,6 +137,15 @@ class HashMap {
     return at;
   }
 
+  /// How many members have this key.
+  std::size_t count(Key const& key) const {
+    std::size_t found = 0;
+    for (T* at = (*this)[key]; at; at = VTable::next(at).get()) {
+      if (VTable::keyEquals(&key, at)) ++found;
+    }
+    return found;
+  }
+
   /// Links a member that is in no map, behind any members with an equal key.
   void newMember(Ptr<T> const& member) { newMember(member, VTable::hash(member.get())); }
   void newMember(Ptr<T> const& member, std::uint32_t reversedHash) {

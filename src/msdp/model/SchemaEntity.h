@@ -153,9 +153,14 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
   }
 
   template <class A>
-  void delAll(auto& collection) {
+  void delAll(auto& map) {
     Qor::Ptr<SchemaEntity> const self(this);
-    for (auto member = collection.begin(); member; ++member) remove<A>(collection, member);
+    for (auto member = map.begin(); member; ++member) {
+      // The next step passes every member with this key. They are counted first, so that a handler
+      // that puts one back cannot hold us here.
+      auto const& key = member->fwkKey();
+      for (auto left = map.count(key); left > 0; --left) remove<A>(map, key);
+    }
   }
 
   /// For destructors: no child may keep its link to this entity, not even one that a handler adds.
@@ -182,11 +187,11 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
 
  private:
   template <class A>
-  void remove(auto& map, auto const& position) {
+  void remove(auto& map, auto const& key) {
     if constexpr (A::kind == Kind::Children) {
-      childDel<A>(map, position);
+      childDel<A>(map, key);
     } else {
-      valueDel<A>(map, position);
+      valueDel<A>(map, key);
     }
   }
 };
