@@ -50,8 +50,7 @@ class QOR_EXPORT Config : public SchemaEntity, public Qor::HashMapMember<Config>
  public:
   explicit Config(L3::VrfName vrfName) : vrfName_(std::move(vrfName)) {}
   ~Config() override {
-    releaseChildren<Attr::PeerConfig>(peerConfig_);
-    releaseChildren<Attr::MeshGroup>(meshGroup_);
+    releaseChildren<Attr::PeerConfig, Attr::MeshGroup>(peerConfig_, meshGroup_);
   }
 
   L3::VrfName vrfName() const { return vrfName_; }

@@ -163,10 +163,17 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
     }
   }
 
-  /// For destructors: no child may keep its link to this entity, not even one that a handler adds.
-  template <class A>
-  void releaseChildren(auto& map) {
-    while (!map.empty()) delAll<A>(map);
+  /// For a destructor, with all its child collections. No child may keep its link to this entity,
+  /// so those that handlers have added meanwhile go too; silently, or there might be no end to it.
+  template <class... A>
+  void releaseChildren(auto&... maps) {
+    (delAll<A>(maps), ...);
+    auto const dropRest = [](auto& map) {
+      for (auto child = map.begin(); child; child = map.begin()) {
+        map.memberDel(child)->parentIs(nullptr);
+      }
+    };
+    (dropRest(maps), ...);
   }
 
   /// The name of one of X's own attributes, or null.

@@ -23,9 +23,8 @@ class QOR_EXPORT Status : public SchemaEntity, public Qor::HashMapMember<Status>
  public:
   explicit Status(L3::VrfName vrfName) : vrfName_(std::move(vrfName)) {}
   ~Status() override {
-    releaseChildren<Attr::SaMsg>(saMsg_);
-    releaseChildren<Attr::RejectedSAMsg>(rejectedSAMsg_);
-    releaseChildren<Attr::PeerStatus>(peerStatus_);
+    releaseChildren<Attr::SaMsg, Attr::RejectedSAMsg, Attr::PeerStatus>(saMsg_, rejectedSAMsg_,
+                                                                        peerStatus_);
   }
 
   L3::VrfName vrfName() const { return vrfName_; }
