@@ -35,7 +35,7 @@ class QOR_EXPORT ClearConfigColl : public SchemaEntity {
     return childDel<Attr::VrfConfig>(vrfConfig_, at);
   }
   void vrfConfigDelAll() { delAll<Attr::VrfConfig>(vrfConfig_); }
-  void vrfConfigNotify(L3::VrfName const& vrf) { notify<Attr::VrfConfig>(vrf); }
+  void vrfConfigNotify(L3::VrfName vrf) { notify<Attr::VrfConfig>(vrf); }
 
   class NotifieeConst : public NotifieeConstOf<ClearConfigColl> {
    public:

@@ -120,7 +120,7 @@ class QOR_EXPORT Config : public SchemaEntity, public Qor::HashMapMember<Config>
     return childDel<Attr::MeshGroup>(meshGroup_, at);
   }
   void meshGroupDelAll() { delAll<Attr::MeshGroup>(meshGroup_); }
-  void meshGroupNotify(Qor::Name const& name) { notify<Attr::MeshGroup>(name); }
+  void meshGroupNotify(Qor::Name name) { notify<Attr::MeshGroup>(name); }
 
   /// Seconds between two look-ups of the RPF peers.
   double rpfPeerPollInterval() const { return rpfPeerPollInterval_; }

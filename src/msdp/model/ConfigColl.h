@@ -37,7 +37,7 @@ class QOR_EXPORT ConfigColl : public SchemaEntity {
     return childDel<Attr::VrfConfig>(vrfConfig_, at);
   }
   void vrfConfigDelAll() { delAll<Attr::VrfConfig>(vrfConfig_); }
-  void vrfConfigNotify(L3::VrfName const& vrf) { notify<Attr::VrfConfig>(vrf); }
+  void vrfConfigNotify(L3::VrfName vrf) { notify<Attr::VrfConfig>(vrf); }
 
   /// Whether the configuration is in the legacy form. Nothing in this library acts on it.
   bool legacyConfig() const { return legacyConfig_; }

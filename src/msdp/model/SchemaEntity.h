@@ -106,7 +106,7 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
       }(typename Map::Member::Attr::Arguments());
     } else {
       child = newChild<A>(map, key, others...);
-      notify<A>(key);
+      notify<A>(child->fwkKey());
     }
     return child;
   }

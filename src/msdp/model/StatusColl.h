@@ -35,7 +35,7 @@ class QOR_EXPORT StatusColl : public SchemaEntity {
     return childDel<Attr::VrfStatus>(vrfStatus_, at);
   }
   void vrfStatusDelAll() { delAll<Attr::VrfStatus>(vrfStatus_); }
-  void vrfStatusNotify(L3::VrfName const& vrf) { notify<Attr::VrfStatus>(vrf); }
+  void vrfStatusNotify(L3::VrfName vrf) { notify<Attr::VrfStatus>(vrf); }
 
   class NotifieeConst : public NotifieeConstOf<StatusColl> {
    public:
