@@ -217,6 +217,9 @@ class NotifieeConstOf : public Base {
       Base::notifierIs(notifier);
     }
   }
+
+ protected:
+  bool hasChangeHandlers() const override { return true; }
 };
 
 /// The base of X::Notifiee: a reactor that may change its entity.

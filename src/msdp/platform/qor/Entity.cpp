@@ -87,7 +87,7 @@ void Entity::NotifieeConst::isRegisteredNotifieeIs(bool registered) const {
 String8 Entity::NotifieeConst::name() const { return entity() ? entity()->name() : Name(); }
 
 void Entity::NotifieeConst::link() const {
-  if (!entity() || !isRegisteredNotifiee()) return;
+  if (!entity() || !isRegisteredNotifiee() || !hasChangeHandlers()) return;
   // State adapters come first: they must hear a change before any handler can make another.
   auto& self = const_cast<NotifieeConst&>(*this);
   auto const reactor = qorReactor();

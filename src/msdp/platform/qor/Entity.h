@@ -118,6 +118,9 @@ class QOR_EXPORT Entity::NotifieeConst : public PtrInterface::NotifieeConst,
   Entity const* entity() const { return static_cast<Entity const*>(rawNotifier()); }
   /// notifierIs for a caller that has checked the type.
   void entityIs(Entity const* entity);
+  /// True in the notifiee class of an entity type, whose notifierIs takes only that type. Any other
+  /// notifiee may name an entity but never joins its list: the walk would call handlers it lacks.
+  virtual bool hasChangeHandlers() const { return false; }
 
  private:
   void link() const;
