@@ -13,7 +13,7 @@ DefaultPeer sequenceToValue(Qor::String8::IteratorConst& it, Qor::String8::Itera
 }
 
 std::ostream& operator<<(std::ostream& stream, DefaultPeer const& peer) {
-  return stream << valueToStrep(peer);
+  return writeStrep(stream, peer);
 }
 
 Qor::Ptr<Qor::NboAttrLog::Out> const& operator<<(Qor::Ptr<Qor::NboAttrLog::Out> const& out,

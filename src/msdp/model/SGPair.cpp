@@ -12,9 +12,7 @@ SGPair sequenceToValue(Qor::String8::IteratorConst& it, Qor::String8::IteratorCo
   return {it, end};
 }
 
-std::ostream& operator<<(std::ostream& stream, SGPair const& sg) {
-  return stream << valueToStrep(sg);
-}
+std::ostream& operator<<(std::ostream& stream, SGPair const& sg) { return writeStrep(stream, sg); }
 
 Qor::Ptr<Qor::NboAttrLog::Out> const& operator<<(Qor::Ptr<Qor::NboAttrLog::Out> const& out,
                                                  SGPair const& sg) {

@@ -3,6 +3,7 @@
 //   Value('Routing::Msdp::SGPair', ** {'sAddr': '10.0.0.1', 'gAddr': '239.1.1.1'})
 #pragma once
 
+#include <ostream>
 #include <tuple>
 
 #include "msdp/collections/TextForm.h"
@@ -35,6 +36,12 @@ Qor::String8 fieldsToStrep(X const& value) {
               valueToStrep(Field::get(value));
   });
   return "Value('" + qualifiedName<X>() + "', ** {" + fields + "})";
+}
+
+/// The text form as it stands, whatever the stream's field width.
+std::ostream& writeStrep(std::ostream& stream, auto const& value) {
+  Qor::String8 const text = fieldsToStrep(value);
+  return stream.write(text.charPtr(), static_cast<std::streamsize>(text.size()));
 }
 
 /// Fields may come in any order. One that is left out keeps its default; the last of two counts.
