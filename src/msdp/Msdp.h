@@ -4,5 +4,6 @@
 #include "msdp/model/Factories.h"
 #include "msdp/platform/qor/EntityText.h"
 #include "msdp/platform/qor/attrlog/Link.h"
+#include "msdp/platform/qor/generic/Generic.h"
 #include "msdp/platform/qor/types/Builtin.h"
 #include "msdp/platform/qor/types/IntrospectionReactor.h"

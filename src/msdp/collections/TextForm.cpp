@@ -57,6 +57,46 @@ String8 sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const
   return std::string_view(bytes);
 }
 
+template <Number T>
+String8 valueToStrep(T const& number) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return number ? "true" : "false";
+  } else {
+    char digits[32];
+    return std::string_view(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  }
+}
+
+template <Number T>
+T sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end, T*) {
+  std::string_view const rest = textBetween(it, end);
+  T number{};
+  if constexpr (std::is_same_v<T, bool>) {
+    number = rest.starts_with('t');
+    needString(it, end, valueToStrep(number).charPtr());
+  } else {
+    auto const [last, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error != std::errc()) throwParseError(it, "a number that fits its type");
+    it += static_cast<std::size_t>(last - rest.data());
+  }
+  return number;
+}
+
+#define QOR_NUMBER(T)                      \
+  template String8 valueToStrep(T const&); \
+  template T sequenceToValue(String8::IteratorConst&, String8::IteratorConst const&, T*);
+QOR_NUMBER(bool)
+QOR_NUMBER(double)
+QOR_NUMBER(unsigned char)
+QOR_NUMBER(unsigned short)
+QOR_NUMBER(unsigned int)
+QOR_NUMBER(unsigned long)
+QOR_NUMBER(unsigned long long)
+QOR_NUMBER(int)
+QOR_NUMBER(long)
+QOR_NUMBER(long long)
+#undef QOR_NUMBER
+
 std::string_view textBetween(String8::IteratorConst const& it, String8::IteratorConst const& end) {
   if (it.position() < 0 || it.eot() || it.position() >= end.position()) return {};
   return it.string().view().substr(static_cast<std::size_t>(it.position()),

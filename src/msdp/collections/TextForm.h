@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "msdp/collections/Exception.h"
 
@@ -16,6 +17,16 @@ namespace Qor {
 QOR_EXPORT String8 valueToStrep(String8 const& string);
 QOR_EXPORT String8 sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end,
                                    String8*);
+
+template <class T>
+concept Number = std::is_arithmetic_v<T>;
+
+/// Numbers are decimal, a double in the fewest digits that give it back; a bool is true or false.
+/// A number that does not fit its type is not read.
+template <Number T>
+QOR_EXPORT String8 valueToStrep(T const& number);
+template <Number T>
+QOR_EXPORT T sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end, T*);
 
 /// The text between two positions of one string.
 QOR_EXPORT std::string_view textBetween(String8::IteratorConst const& it,

@@ -5,7 +5,11 @@
 
 #include "msdp/attrlog/Arguments.h"
 #include "msdp/attrlog/ChildAttachment.h"
-#include "msdp/platform/qor/types/QorType.h"
+#include "msdp/generic/EntityWrapperOf.h"
+#include "msdp/generic/ListConstructor.h"
+#include "msdp/generic/ValueWrappers.h"
+#include "msdp/platform/qor/EntityText.h"
+#include "msdp/platform/qor/generic/ValueType.h"
 #include "msdp/registry/SchemaTypes.h"
 
 namespace Routing::Msdp {
@@ -40,17 +44,38 @@ class EntityDescriptor : public Qor::QorType {
     if (id == 0) return QorType::childAttrLogIs(collection, child, out);
     attachChild(this, id, child, out);
   }
+
+  using QorType::genericIf;
+  Boxed genericIf(Qor::GenericIf const* arguments, bool isConst) const override {
+    if constexpr (HasFactory<X>) {
+      return genericIfListConstructor<X>(arguments);
+    } else {
+      return QorType::genericIf(arguments, isConst);
+    }
+  }
+  Boxed genericIf(Qor::String8 const& text, bool isConst) const override {
+    return genericIf_(Qor::strepToValue<Qor::Ptr<X>>(text).get(), isConst);
+  }
+  Boxed genericIf_(Qor::PtrInterface* object, bool isConst) const override {
+    return X::GenericIf_::GenericIf_Is(dynamic_cast<X*>(object), isConst);
+  }
 };
 
 template <class X>
-class ValueDescriptor : public Qor::QorType {
+class ValueDescriptor : public Qor::BoxingType<X, typename X::GenericIf_> {
  public:
-  ValueDescriptor() : QorType(X::Attr::typeName, nullptr, nullptr, {}) {}
+  ValueDescriptor() : ValueDescriptor::BoxingType(X::Attr::typeName) {}
+
+  using ValueDescriptor::BoxingType::genericIf;
+  Boxed genericIf(Qor::GenericIf const* arguments, bool) const override {
+    return X::GenericIf_::genericIfListConstructor(arguments);
+  }
 };
 
-class PeerStatus_State__Type final : public Qor::QorType {
+class PeerStatus_State__Type final
+    : public Qor::BoxingType<PeerStatus::State, PeerStatus::State_GenericIf_> {
  public:
-  PeerStatus_State__Type() : QorType("State", nullptr, nullptr, {}) {}
+  PeerStatus_State__Type() : BoxingType("State") {}
 };
 
 class DefaultPeer::_Type final : public ValueDescriptor<DefaultPeer> {};

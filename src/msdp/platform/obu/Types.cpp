@@ -1,6 +1,6 @@
 // The descriptor of the VRF name.
 #include "msdp/platform/obu/VrfName.h"
-#include "msdp/platform/qor/types/ValueType.h"
+#include "msdp/platform/qor/generic/ValueType.h"
 
 namespace L3 {
 

@@ -1,5 +1,5 @@
 // The descriptors of the address types.
-#include "msdp/platform/qor/types/ValueType.h"
+#include "msdp/platform/qor/generic/ValueType.h"
 #include "msdp/platform/velmo/Prefix.h"
 
 namespace Velmo {

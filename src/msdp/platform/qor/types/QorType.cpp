@@ -63,18 +63,4 @@ void QorType::childAttrLogIs(Ptr<QorAttr const> const&, Ptr<PtrInterface> const&
   throwUnsupported("attach a child of that collection");
 }
 
-Ptr<GenericIf> QorType::genericIf(void const*, bool) const { throwUnsupported("wrap a value"); }
-
-Ptr<GenericIf> QorType::genericIf(GenericIf const*, bool) const {
-  throwUnsupported("be built from an argument list");
-}
-
-Ptr<GenericIf> QorType::genericIf(String8 const&, bool) const {
-  throwUnsupported("be built from a text");
-}
-
-Ptr<GenericIf> QorType::genericIf_(PtrInterface*, bool) const {
-  throwUnsupported("wrap an entity");
-}
-
 }  // namespace Qor

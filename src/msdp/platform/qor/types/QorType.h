@@ -84,6 +84,11 @@ class QOR_EXPORT QorType : public Entity, public ConstructorArguments {
   /// A wrapper of the entity; an empty one when the object is not of this type.
   virtual Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const;
 
+  /// A C string is a text, not the address of a value.
+  Ptr<GenericIf> genericIf(char const* text, bool isConst) const;
+  /// A wrapper of the entity by its own type; null for null.
+  static Ptr<GenericIf> genericIf(PtrInterface* entity, bool isConst);
+
  protected:
   /// Called after each change of the type's flags.
   virtual void typeFlagsDoEmbeddedWriteConstraints() {}

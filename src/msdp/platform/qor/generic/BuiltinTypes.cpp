@@ -1,7 +1,6 @@
 // The descriptors of this library's own types.
-#include "msdp/platform/qor/types/Builtin.h"
-
-#include "msdp/platform/qor/types/ValueType.h"
+#include "msdp/platform/qor/generic/List.h"
+#include "msdp/platform/qor/generic/ValueType.h"
 
 // clang-format off
 #define QOR_BUILTIN_TYPES(TYPE)      \
@@ -35,6 +34,10 @@ QOR_BUILTIN_TYPES(QOR_INSTANTIATE)
 
 QorType const* Name::_fwkType() { return ValueType<Name>::instance("Qor::Name"); }
 
+QorType const* GenericIf::List::_fwkType() {
+  return ValueType<List, List_>::instance("Qor::GenericIf::List");
+}
+
 namespace {
 
 template <class T>
@@ -53,6 +56,7 @@ QorType const* newBaseType(Name const& name, QorType const* superType) {
   QOR_BUILTIN_TYPES(QOR_BIND)
 #undef QOR_BIND
   Name::_fwkType();
+  GenericIf::List::_fwkType();
   Entity::_fwkType();
 }
 
