@@ -2,7 +2,7 @@
 // generic wrappers for a caller that has none of its headers.
 //
 // A type has one descriptor, which its static `_fwkType()` gives and which lives as long as the
-// process. Descriptors are filled while their library loads; after that any thread may read them.
+// process. It is filled while its library loads, and does not change after that.
 #pragma once
 
 #include "msdp/collections/BitSet.h"
