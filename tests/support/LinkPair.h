@@ -7,7 +7,7 @@
 
 #include "msdp/platform/qor/attrlog/Link.h"
 
-namespace Support {
+namespace Testing {
 
 /// Carries at most `most` of the bytes that `from` has pending, and gives how many there were.
 inline std::size_t carry(Qor::NboAttrLog::Link& from, Qor::NboAttrLog::Link& to,
@@ -63,4 +63,4 @@ struct LinkPair {
   Link far;
 };
 
-}  // namespace Support
+}  // namespace Testing
