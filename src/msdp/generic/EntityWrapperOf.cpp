@@ -6,7 +6,6 @@
 #include "msdp/generic/MemberWalk.h"
 
 namespace Routing::Msdp {
-namespace {
 
 template <class Key>
 class KeySlotOf final : public KeySlot {
@@ -52,9 +51,14 @@ constexpr auto rowsOf = X::Attr::All::apply([]<class... All>() {
 /// Passes the entity's changes on to the wrapper. Each handler holds the wrapper meanwhile, since
 /// the observer may release it.
 template <class X>
-class GenericIf_Adapter_ final : public OwnedReactor<X, EntityWrapper, GenericIf_Adapter_<X>> {
+class EntityWrapperOf<X>::GenericIf_Adapter_ final
+    : public OwnedReactor<X, EntityWrapper, GenericIf_Adapter_> {
  public:
   using GenericIf_Adapter_::OwnedReactor::OwnedReactor;
+  static Qor::Ptr<GenericIf_Adapter_> GenericIf_Adapter_Is(Qor::Ptr<X> const& entity,
+                                                           Qor::Ptr<EntityWrapper> const& owner) {
+    return Qor::makePtr<GenericIf_Adapter_>(entity, owner);
+  }
 
   template <class A>
   void heard() {
@@ -88,12 +92,10 @@ class GenericIf_Adapter_ final : public OwnedReactor<X, EntityWrapper, GenericIf
   KeySlots<typename X::Attr::All> slots_;
 };
 
-}  // namespace
-
 template <class X>
 EntityWrapperOf<X>::EntityWrapperOf(Qor::Ptr<X> const& entity, bool isConst)
     : EntityWrapper(rowsOf<X>, isConst) {
-  listenThrough(Qor::makePtr<GenericIf_Adapter_<X>>(entity, this), entity.get());
+  listenThrough(GenericIf_Adapter_::GenericIf_Adapter_Is(entity, this), entity.get());
 }
 
 template <class X>
@@ -111,7 +113,7 @@ Boxed EntityWrapperOf<X>::boxedKey() const {
 
 template <class X>
 KeySlot& EntityWrapperOf<X>::keySlot(Qor::AttributeId id) {
-  return static_cast<GenericIf_Adapter_<X>*>(reactor())->keySlot(id);
+  return static_cast<GenericIf_Adapter_*>(reactor())->keySlot(id);
 }
 
 #define MSDP_WRAPPER(X, TABLE, level) template class EntityWrapperOf<X>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "msdp/generic/EntityWrapper.h"
+#include "msdp/generic/FactoryOf.h"
 
 namespace Routing::Msdp {
 
@@ -11,6 +12,12 @@ class EntityWrapperOf : public EntityWrapper {
   /// The entity may be null.
   EntityWrapperOf(Qor::Ptr<X> const& entity, bool isConst);
   static Boxed GenericIf_Is(Qor::Ptr<X> const& entity, bool isConst);
+  /// A new entity without a parent. Its wrapper is never const.
+  template <HasFactory Made = X>
+  static Boxed genericIfListConstructor(BoxedConst const& list) {
+    Qor::ArgumentReader reader(list);
+    return wrap(std::apply(factoryOf<Made>, readArguments<X>(reader, X::Attr::typeName)), false);
+  }
 
   X const* obj() const { return static_cast<X const*>(EntityWrapper::obj()); }
   X* obj() { return static_cast<X*>(EntityWrapper::obj()); }
@@ -20,6 +27,8 @@ class EntityWrapperOf : public EntityWrapper {
   Boxed clone() final { return GenericIf_Is(obj(), isConst()); }
 
  private:
+  class GenericIf_Adapter_;
+
   Boxed boxedKey() const final;
   KeySlot& keySlot(Qor::AttributeId id) final;
 };

@@ -6,7 +6,6 @@
 #include "msdp/attrlog/Arguments.h"
 #include "msdp/attrlog/ChildAttachment.h"
 #include "msdp/generic/EntityWrapperOf.h"
-#include "msdp/generic/ListConstructor.h"
 #include "msdp/generic/ValueWrappers.h"
 #include "msdp/platform/qor/EntityText.h"
 #include "msdp/platform/qor/generic/ValueType.h"
@@ -48,7 +47,7 @@ class EntityDescriptor : public Qor::QorType {
   using QorType::genericIf;
   Boxed genericIf(Qor::GenericIf const* arguments, bool isConst) const override {
     if constexpr (HasFactory<X>) {
-      return genericIfListConstructor<X>(arguments);
+      return X::GenericIf_::genericIfListConstructor(arguments);
     } else {
       return QorType::genericIf(arguments, isConst);
     }

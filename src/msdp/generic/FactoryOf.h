@@ -1,7 +1,6 @@
-// Entities from argument lists: for the types that have a factory.
+// Each entity type's factory. Only a type that has one can be made from an argument list.
 #pragma once
 
-#include "msdp/generic/AttributeOps.h"
 #include "msdp/model/Factories.h"
 
 namespace Routing::Msdp {
@@ -23,13 +22,5 @@ template <> inline constexpr auto factoryOf<RemoteSAMsg> = &remoteSAMsgFactory;
 
 template <class X>
 concept HasFactory = !std::is_null_pointer_v<decltype(factoryOf<X>)>;
-
-/// A new entity without a parent. Its wrapper is never const.
-template <HasFactory X>
-Boxed genericIfListConstructor(BoxedConst const& list) {
-  Qor::ArgumentReader reader(list);
-  auto const arguments = readArguments<X>(reader, X::Attr::typeName);
-  return wrap(std::apply(factoryOf<X>, arguments), false);
-}
 
 }  // namespace Routing::Msdp
