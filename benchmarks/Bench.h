@@ -1,0 +1,48 @@
+// The workload that every benchmark shares, a full SA cache, and the table that they fill.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "msdp/Msdp.h"
+
+namespace Bench {
+
+using namespace Routing::Msdp;
+
+inline constexpr unsigned fullCache = 40'000;
+inline constexpr auto rp = Velmo::IpAddr::fromHost(0xc0000201);
+inline constexpr auto peer = Velmo::IpAddr::fromHost(0xc6336401);
+
+inline SGPair nthKey(unsigned n) {
+  return {Velmo::IpAddr::fromHost(0x0a000000 + n), Velmo::IpAddr::fromHost(0xef010000 + n % 251)};
+}
+
+/// The baselines hash as the library does.
+struct KeyHash {
+  std::size_t operator()(SGPair const& sg) const { return sg.hash(); }
+};
+
+inline Qor::Ptr<Status> statusWith(unsigned entries) {
+  auto status = statusFactory("default");
+  for (unsigned n = 0; n < entries; ++n) status->saMsgIs(nthKey(n), rp, peer);
+  return status;
+}
+
+inline double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+/// A figure beside its baseline, with their ratio and the ratio that is wanted.
+void reportRatio(std::string const& what, char const* unit, double figure, double baseline,
+                 double wanted);
+/// A figure that has a limit of its own.
+void reportFigure(std::string const& what, char const* unit, double figure, double wanted);
+
+void benchMirror();
+void benchLocal();
+void benchMemory();
+
+}  // namespace Bench

@@ -1,0 +1,241 @@
+// How long changes take from one process into another. The baseline sends packed structs, in
+// 64 KiB writes, from one std::unordered_map into another.
+//
+// Both ends read one clock. The mirror answers with the time at which it had what it waited for.
+
+#include <cstring>
+#include <unordered_map>
+
+#include "Bench.h"
+#include "Processes.h"
+
+namespace Bench {
+namespace {
+
+using namespace Qor::NboAttrLog;
+
+constexpr int passes = 9;
+constexpr unsigned singleChanges = 5'000;
+
+/// What `lastHeard` is set to: `pass` on every entry, then this and up on one.
+constexpr double firstSingleChange = 1'000;
+
+class LinkOwner {
+ public:
+  LinkOwner(Socket& socket, unsigned entries) : socket_(socket), status_(statusWith(entries)) {}
+
+  void sendAll() {
+    link_.publish(status_);
+    socket_.write(link_);
+  }
+  void touchAll(double time, unsigned changesPerWrite) {
+    unsigned changes = 0;
+    for (RemoteSAMsg& sa : status_->saMsg()) {
+      sa.lastHeardIs(time);
+      if (++changes % changesPerWrite == 0) socket_.write(link_);
+    }
+    socket_.write(link_);
+  }
+  void touchOne(double time) {
+    first_->lastHeardIs(time);
+    socket_.write(link_);
+  }
+
+ private:
+  Socket& socket_;
+  Qor::Ptr<Status> status_;
+  Qor::Ptr<RemoteSAMsg> first_ = status_->saMsg(nthKey(0));
+  Link link_{Side::initiator, "mirror"};
+};
+
+class LinkMirror {
+ public:
+  LinkMirror(Socket& socket, unsigned) : socket_(socket) {
+    link_.acceptorIs([this](Qor::Ptr<Qor::Entity> const& announced) {
+      status_ = Qor::dynamicCast<Status>(announced);
+      return Mount{announced};
+    });
+  }
+
+  void awaitAll() {
+    while (!link_.synced(status_)) link_.receive(socket_.read());
+  }
+  void prepare() {
+    for (RemoteSAMsg& sa : status_->saMsg()) last_ = &sa;
+    ear_->notifierIs(status_->saMsg(nthKey(0)));
+    ear_->isRegisteredNotifieeIs(true);
+  }
+  void awaitTouchAll(double time) {
+    while (last_->lastHeard() != time) link_.receive(socket_.read());
+  }
+  double awaitTouchOne() {
+    ear_->heardAt = 0;
+    while (ear_->heardAt == 0) link_.receive(socket_.read());
+    return ear_->heardAt;
+  }
+
+ private:
+  struct Ear : RemoteSAMsg::Notifiee {
+    void onLastHeard() override { heardAt = Qor::now(); }
+    double heardAt = 0;
+  };
+
+  Socket& socket_;
+  Qor::Ptr<Status> status_;
+  Qor::Ptr<RemoteSAMsg> last_;
+  Qor::Ptr<Ear> ear_ = Qor::makePtr<Ear>();
+  Link link_{Side::acceptor, "owner"};
+};
+
+struct __attribute__((packed)) PackedSa {
+  std::uint32_t source, group, rpAddr, remote;
+  double firstHeard, lastHeard;
+  std::uint32_t inSAs;
+
+  SGPair key() const { return {Velmo::IpAddr::fromHost(source), Velmo::IpAddr::fromHost(group)}; }
+};
+static_assert(sizeof(PackedSa) == 36);
+using PlainCache = std::unordered_map<SGPair, PackedSa, KeyHash>;
+
+class PlainOwner {
+ public:
+  PlainOwner(Socket& socket, unsigned entries) : socket_(socket) {
+    for (unsigned n = 0; n < entries; ++n) {
+      SGPair const sg = nthKey(n);
+      cache_[sg] = {sg.sAddr().toHost(), sg.gAddr().toHost(), rp.toHost(), peer.toHost(), 0, 0, 1};
+    }
+    block_.reserve(Socket::blockSize / sizeof(PackedSa));
+  }
+
+  void sendAll() { touchAll(0, 0); }
+  void touchAll(double time, unsigned /*changesPerWrite*/) {
+    for (auto& [sg, sa] : cache_) {
+      sa.lastHeard = time;
+      block_.push_back(sa);
+      if (block_.size() == block_.capacity()) writeBlock();
+    }
+    writeBlock();
+  }
+  void touchOne(double time) {
+    cache_.begin()->second.lastHeard = time;
+    block_.push_back(cache_.begin()->second);
+    writeBlock();
+  }
+
+ private:
+  void writeBlock() {
+    socket_.write(std::as_bytes(std::span(block_)));
+    block_.clear();
+  }
+
+  Socket& socket_;
+  PlainCache cache_;
+  std::vector<PackedSa> block_;
+};
+
+class PlainMirror {
+ public:
+  PlainMirror(Socket& socket, unsigned entries) : socket_(socket), entries_(entries) {}
+
+  void awaitAll() { receive(entries_); }
+  void prepare() {}
+  void awaitTouchAll(double) { receive(entries_); }
+  double awaitTouchOne() {
+    receive(1);
+    return Qor::now();
+  }
+
+ private:
+  void receive(unsigned count) {
+    while (count != 0) {
+      auto const bytes = socket_.read();
+      unread_.insert(unread_.end(), bytes.begin(), bytes.end());
+      auto at = unread_.begin();
+      for (PackedSa sa{}; std::cmp_less_equal(sizeof sa, unread_.end() - at); at += sizeof sa) {
+        std::memcpy(&sa, &*at, sizeof sa);
+        cache_[sa.key()] = sa;
+        --count;
+      }
+      unread_.erase(unread_.begin(), at);
+    }
+  }
+
+  Socket& socket_;
+  unsigned entries_;
+  PlainCache cache_;
+  std::vector<std::byte> unread_;
+};
+
+enum Figure { firstTransfer, touchAll, touchAllThenWrite, touchOne };
+
+/// The medians, in seconds, of several runs in fresh processes. Only a full cache is changed after
+/// its first transfer.
+template <class Owner, class Mirror>
+Figures measure(unsigned entries, int runs) {
+  bool const changes = entries == fullCache;
+  auto const owner = [&](Socket& socket) {
+    Owner self(socket, entries);
+    auto const timed = [&](int times, auto const& send) {
+      std::vector<double> seconds;
+      for (int n = 0; n < times; ++n) {
+        socket.readNumber();  // The mirror is ready.
+        double const start = Qor::now();
+        send(n);
+        seconds.push_back(socket.readNumber() - start);
+      }
+      return median(seconds);
+    };
+    Figures figures{timed(1, [&](int) { self.sendAll(); })};
+    if (!changes) return figures;
+    constexpr unsigned changesPerBlock = 2'048;
+    figures[touchAll] = timed(passes, [&](int n) { self.touchAll(1 + n, changesPerBlock); });
+    figures[touchAllThenWrite] = timed(passes, [&](int n) { self.touchAll(1 + passes + n, entries); });
+    figures[touchOne] = timed(singleChanges, [&](int n) { self.touchOne(firstSingleChange + n); });
+    return figures;
+  };
+
+  auto const mirror = [&](Socket& socket) {
+    Mirror self(socket, entries);
+    auto const answer = [&](auto const& await) {
+      socket.writeNumber(0);
+      socket.writeNumber(await());
+    };
+    answer([&] { return self.awaitAll(), Qor::now(); });
+    if (!changes) return;
+    self.prepare();
+    for (int n = 0; n < 2 * passes; ++n) answer([&] { return self.awaitTouchAll(1 + n), Qor::now(); });
+    for (unsigned n = 0; n < singleChanges; ++n) answer([&] { return self.awaitTouchOne(); });
+  };
+
+  std::array<std::vector<double>, Figures().size()> all;
+  for (int run = 0; run < runs; ++run) {
+    Figures const figures = inTwoProcesses(owner, mirror);
+    for (std::size_t n = 0; n < all.size(); ++n) all[n].push_back(figures[n]);
+  }
+  Figures medians{};
+  std::ranges::transform(all, medians.begin(), median);
+  return medians;
+}
+
+}  // namespace
+
+void benchMirror() {
+  constexpr int runs = 9;
+  Figures const plain = measure<PlainOwner, PlainMirror>(fullCache, runs);
+  Figures const linked = measure<LinkOwner, LinkMirror>(fullCache, runs);
+  auto const report = [&](char const* what, Figure figure, char const* unit, double scale,
+                          double wanted) {
+    reportRatio(what, unit, linked[figure] * scale, plain[figure] * scale, wanted);
+  };
+  report("first transfer, until synced", firstTransfer, "ms", 1e3, 5);
+  report("lastHeardIs on every entry, writing on the way", touchAll, "ms", 1e3, 8);
+  report("lastHeardIs on every entry, writing afterwards", touchAllThenWrite, "ms", 1e3, 8);
+  report("one change, until the mirror's reactor hears it", touchOne, "us", 1e6, 1.3);
+
+  constexpr unsigned million = 1'000'000;
+  Figures const large = measure<LinkOwner, LinkMirror>(million, 3);
+  reportRatio("first transfer of 1,000,000, per entry (of 40,000)", "ns",
+              large[firstTransfer] / million * 1e9, linked[firstTransfer] / fullCache * 1e9, 2);
+}
+
+}  // namespace Bench
