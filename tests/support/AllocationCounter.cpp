@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "msdp/collections/BlockPool.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define UNDER_ADDRESS_SANITIZER
 #elif defined(__has_feature)
@@ -18,7 +20,9 @@ constinit std::atomic<std::size_t> count = 0;
 
 }  // namespace
 
-std::size_t Testing::allocations() { return count; }
+std::size_t Testing::allocations() {
+  return count + static_cast<std::size_t>(Qor::BlockPool::statistics().allocated);
+}
 
 #ifdef UNDER_ADDRESS_SANITIZER
 

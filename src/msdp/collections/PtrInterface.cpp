@@ -1,15 +1,15 @@
 #include "msdp/collections/PtrInterface.h"
 
-#include <new>
+#include "msdp/collections/BlockPool.h"
 
 namespace Qor {
 
 bool VFPtrInterface::enableThreadSafePointers = false;
 
-void* VFPtrInterface::operator new(std::size_t size) { return ::operator new(size); }
+void* VFPtrInterface::operator new(std::size_t size) { return BlockPool::allocate(size); }
 
-void VFPtrInterface::operator delete(void* block, std::size_t) noexcept {
-  ::operator delete(block);
+void VFPtrInterface::operator delete(void* block, std::size_t size) noexcept {
+  BlockPool::deallocate(block, size);
 }
 
 PtrInterface::~PtrInterface() = default;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "msdp/collections/BlockPool.h"
 #include "msdp/platform/qor/attrlog/EntityAdapter.h"
 #include "msdp/platform/qor/attrlog/FlowIn.h"
 
@@ -91,6 +92,10 @@ class QOR_EXPORT Demuxer : public PtrInterface {
   bool isClosed() const noexcept { return !in_->isConnected(); }
 
  private:
+  template <class T>
+  using ById = std::unordered_map<std::uint64_t, Ptr<T>, std::hash<std::uint64_t>, std::equal_to<>,
+                                  BlockPool::Allocator<std::pair<std::uint64_t const, Ptr<T>>>>;
+
   void flush(FlowOut& flow);
   void dispatchMarker(Adapter& adapter, AttributeId id);
 
@@ -101,8 +106,8 @@ class QOR_EXPORT Demuxer : public PtrInterface {
   std::uint64_t firstId_;
   std::uint64_t idsDrawn_ = 0;
   std::uint64_t idLimit_;
-  std::unordered_map<std::uint64_t, Ptr<Adapter>> adapters_;
-  std::unordered_map<std::uint64_t, Ptr<FlowIn>> flowsIn_;
+  ById<Adapter> adapters_;
+  ById<FlowIn> flowsIn_;
 
   FlowRing queued_;
   /// Flows that could not get on. They wait for the next draining, so that nothing spins.
