@@ -69,9 +69,12 @@ struct Collector : benchmark::BenchmarkReporter {
   std::map<std::string, benchmark::UserCounters> counters;
 };
 
-void benchCollection() {
+}  // namespace
+
+void benchLocal() {
   auto const add = [](char const* name, auto makeStatus) {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) { fillReadEmpty(state, makeStatus); })
+    benchmark::RegisterBenchmark(name,
+                                 [=](benchmark::State& state) { fillReadEmpty(state, makeStatus); })
         ->MinTime(0.1)
         ->Repetitions(7);
   };
@@ -84,9 +87,5 @@ void benchCollection() {
                 collector.counters["plain"][name], 1.5);
   }
 }
-
-}  // namespace
-
-void benchLocal() { benchCollection(); }
 
 }  // namespace Bench

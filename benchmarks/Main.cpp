@@ -5,24 +5,6 @@
 
 #include "Bench.h"
 
-namespace Bench {
-
-void reportRatio(std::string const& what, char const* unit, double figure, double baseline,
-                 double wanted) {
-  double const ratio = figure / baseline;
-  std::printf("%-52s %9.2f %-5s %9.2f %7.2f %7.1f%s\n", what.c_str(), figure, unit, baseline, ratio,
-              wanted, ratio > wanted ? "  missed" : "");
-  std::fflush(stdout);
-}
-
-void reportFigure(std::string const& what, char const* unit, double figure, double wanted) {
-  std::printf("%-52s %9.0f %-5s %9s %7s %7.0f%s\n", what.c_str(), figure, unit, "", "", wanted,
-              figure > wanted ? "  missed" : "");
-  std::fflush(stdout);
-}
-
-}  // namespace Bench
-
 int main() {
   std::printf("%-52s %9s %-5s %9s %7s %7s\n", "", "measured", "", "baseline", "ratio", "at most");
   std::fflush(stdout);

@@ -34,13 +34,14 @@ Figures owner(Socket& socket) {
   figures[onOwner] = (residentBytes() - empty) / fullCache;
   figures[onMirror] = socket.readNumber();
 
-  // From here on nobody reads.
+  // From here on nobody reads. The reader counts as stalled once the output is full.
+  auto const first = status->saMsg(nthKey(0));
+  while (link.demuxer().owesNothing()) first->inSAsInc(1);
   constexpr unsigned passes = 10'000'000 / fullCache;
   double afterFirstPass = 0;
   for (unsigned pass = 0; pass < passes; ++pass) {
     for (RemoteSAMsg& sa : status->saMsg()) sa.lastHeardIs(pass);
     link.pending();
-    // The entries that found room in the first pass are first owed in the second.
     if (pass == 0) afterFirstPass = residentBytes();
   }
   figures[stalledGrowth] = residentBytes() - afterFirstPass;

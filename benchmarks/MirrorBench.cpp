@@ -189,7 +189,8 @@ Figures measure(unsigned entries, int runs) {
     if (!changes) return figures;
     constexpr unsigned changesPerBlock = 2'048;
     figures[touchAll] = timed(passes, [&](int n) { self.touchAll(1 + n, changesPerBlock); });
-    figures[touchAllThenWrite] = timed(passes, [&](int n) { self.touchAll(1 + passes + n, entries); });
+    figures[touchAllThenWrite] =
+        timed(passes, [&](int n) { self.touchAll(1 + passes + n, entries); });
     figures[touchOne] = timed(singleChanges, [&](int n) { self.touchOne(firstSingleChange + n); });
     return figures;
   };
@@ -203,7 +204,8 @@ Figures measure(unsigned entries, int runs) {
     answer([&] { return self.awaitAll(), Qor::now(); });
     if (!changes) return;
     self.prepare();
-    for (int n = 0; n < 2 * passes; ++n) answer([&] { return self.awaitTouchAll(1 + n), Qor::now(); });
+    for (int n = 0; n < 2 * passes; ++n)
+      answer([&] { return self.awaitTouchAll(1 + n), Qor::now(); });
     for (unsigned n = 0; n < singleChanges; ++n) answer([&] { return self.awaitTouchOne(); });
   };
 
