@@ -3,6 +3,7 @@
 
 #include "msdp/platform/qor/attrlog/In.h"
 #include "msdp/platform/qor/attrlog/Out.h"
+#include "msdp/platform/qor/generic/GenericIf.h"
 #include "msdp/platform/qor/types/Builtin.h"
 #include "msdp/platform/qor/types/QorType.h"
 
@@ -47,6 +48,10 @@ TEST(TypeSystem, AHookThatIsNotSuppliedNamesTheType) {
       [&] { type->newEntity("name", nullptr); },
       [&] { type->newEntity(makePtr<NboAttrLog::In>(), 0, 0, nullptr); },
       [&] { type->childAttrLogIs(nullptr, nullptr, nullptr); },
+      [&] { type->genericIf(static_cast<void const*>(nullptr), false); },
+      [&] { type->genericIf(static_cast<GenericIf const*>(nullptr), false); },
+      [&] { type->genericIf(String8("text"), false); },
+      [&] { type->genericIf_(nullptr, false); },
   };
   for (auto const& hook : hooks) {
     EXPECT_THAT(hook, testing::ThrowsMessage<InternalException>(testing::HasSubstr("Widget")));
