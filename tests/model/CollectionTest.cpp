@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "model/Recorder.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {

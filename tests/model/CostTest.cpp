@@ -1,5 +1,5 @@
-#include "model/Recorder.h"
 #include "support/AllocationCounter.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {

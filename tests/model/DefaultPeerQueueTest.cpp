@@ -1,7 +1,7 @@
 #include <random>
 #include <set>
 
-#include "model/Recorder.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {

@@ -1,7 +1,7 @@
 // References to entities as text.
 #include <gmock/gmock.h>
 
-#include "model/Recorder.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {

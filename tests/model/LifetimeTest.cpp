@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/Recorder.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {

@@ -1,5 +1,5 @@
 // The notification walk, and how a reactor joins and leaves it.
-#include "model/Recorder.h"
+#include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
 namespace {
