@@ -226,7 +226,10 @@ class LinkQueue {
     T* const found = successorOf(previous);
     member->qor_indexIs(index);
     linkAfter(previous, member);
-    if (found && found->index_ == index) unlinkAfter(member.get());
+    if (found && found->index_ == index) {
+      unlinkAfter(member.get());
+      --version_;  // A replacement is one change, not two.
+    }
     if (!previous) headIndex_ = index;
     if (member == tail_ && nextIndex_ <= index) nextIndex_ = after(index);
   }
