@@ -48,10 +48,10 @@ String8 valueToStrep(String8 const& string) {
 String8 sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end, String8*) {
   needString(it, end, "'");
   std::string bytes;
-  while (!textBetween(it, end).empty() && *it != quote) {
-    char const c = *it;
+  for (auto rest = textBetween(it, end); !rest.empty() && rest.front() != quote;
+       rest = textBetween(it, end)) {
     ++it;
-    bytes += c == escape ? readEscaped(it, end) : c;
+    bytes += rest.front() == escape ? readEscaped(it, end) : rest.front();
   }
   needString(it, end, "'");
   return std::string_view(bytes);
