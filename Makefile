@@ -2,8 +2,8 @@
 # it lacks, then configures, builds and runs.
 #
 #   make test    the tests
-#   make check   format, lint, sanitizers, the 32-bit build and the installed package
-#   make demo    one process that mirrors its state into another
+#   make check   format, lint, sanitizers, the 32-bit build, the installed package, brief fuzzing
+#   make demo    two processes that share one state
 #   make bench   the benchmarks
 #   make fuzz    the fuzz targets, for MSDP_FUZZ_SECONDS each
 
@@ -14,7 +14,7 @@ export CTEST_PARALLEL_LEVEL = $(JOBS)
 
 NEED = scripts/need-packages g++ cmake ninja-build
 GTEST = libgtest-dev libgmock-dev
-CHECKS = check-format check-tidy check-asan check-i386 check-install
+CHECKS = check-format check-tidy check-asan check-i386 check-install check-fuzz
 
 .PHONY: test check $(CHECKS) demo bench fuzz clean
 # Each step uses every core by itself, and only one can install packages at a time.
@@ -63,6 +63,9 @@ check-install:
 	  -DCMAKE_PREFIX_PATH="$(CURDIR)/build/install/prefix"
 	cmake --build build/install/outside
 	ctest --test-dir build/install/outside --output-on-failure --no-tests=error
+
+check-fuzz:
+	$(MAKE) fuzz MSDP_FUZZ_SECONDS=10
 
 demo:
 	@$(NEED)

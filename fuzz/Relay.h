@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Audience.h"
+#include "Input.h"
+#include "Require.h"
+#include "support/LinkPair.h"
+#include "support/TreeText.h"
+
+namespace Fuzz {
+
+using Testing::treeText;
+
+/// A sound link, with a mirror at its far end, beside the one that is given the input.
+class Relay {
+ public:
+  Relay() {
+    links_.far.acceptorIs([this](Qor::Ptr<Qor::Entity> const& announced) {
+      mirrors_.push_back(announced);
+      audience_.watch(announced);
+      return Mount{announced};
+    });
+  }
+
+  void publish(Qor::Ptr<Qor::Entity> const& root) {
+    roots_.push_back(root);
+    links_.near.publish(root);
+  }
+
+  void pump() { links_.pump(); }
+
+  /// Also throws if this link has failed.
+  void requireExact() {
+    pump();
+    requireEqual(mirrors_.size(), roots_.size(), "every tree has a mirror");
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+      requireEqual(treeText(mirrors_[i]), treeText(roots_[i]), "the other link's mirror is exact");
+    }
+  }
+
+ private:
+  std::vector<Qor::Ptr<Qor::Entity>> roots_;
+  std::vector<Qor::Ptr<Qor::Entity>> mirrors_;
+  Audience audience_;
+  Testing::LinkPair links_{lowLimits};
+};
+
+}  // namespace Fuzz
