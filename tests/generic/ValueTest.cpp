@@ -126,6 +126,13 @@ TEST(GenericList, CopiesShareTheValuesAndCountTheirOwnVersions) {
   EXPECT_EQ(one->references(), 3U);
 }
 
+TEST(GenericList, TakesTheValueOfAListThatOnlyItHolds) {
+  auto outer = unbox<Qor::GenericIf::List>(list({list({box(1), box(2)})}));
+  auto const& inner = dynamic_cast<Qor::GenericIf::List_&>(*outer.genericIf().begin()->value());
+  outer = inner.val();
+  EXPECT_EQ(text(box(outer)), "[1, 2]");
+}
+
 TEST(GenericList, ALongOneIsReleasedWithoutRecursion) {
   Qor::GenericIf::List::Queue queue;
   for (int i = 0; i < 500'000; ++i) queue.enq(nullptr);

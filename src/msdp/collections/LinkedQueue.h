@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "msdp/collections/MemberIterator.h"
 
@@ -48,15 +49,17 @@ class LinkedQueue {
 
   LinkedQueue() = default;
   LinkedQueue(LinkedQueue const& other) : LinkedQueue() {
-    enqAll(other);
+    for (T const& element : other) enq(element.value());
     version_ = 0;
   }
   LinkedQueue& operator=(LinkedQueue const& other) {
     if (this == &other) return *this;
-    std::uint32_t const before = version_;
-    deleteAll();
-    enqAll(other);
-    version_ = before + 1;
+    // The old elements go last: one of them may be all that keeps `other` alive.
+    LinkedQueue copy(other);
+    std::swap(head_, copy.head_);
+    std::swap(tail_, copy.tail_);
+    std::swap(count_, copy.count_);
+    ++version_;
     return *this;
   }
   ~LinkedQueue() { deleteAll(); }
@@ -87,10 +90,6 @@ class LinkedQueue {
   }
 
  private:
-  void enqAll(LinkedQueue const& other) {
-    for (T const& element : other) enq(element.value());
-  }
-
   std::uint32_t version_ = 0;
   std::uint32_t count_ = 0;
   Ptr<T> head_;
