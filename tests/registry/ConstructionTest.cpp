@@ -96,6 +96,10 @@ TEST(Construction, SourceActiveEntries) {
   }
 }
 
+TEST(Construction, ANullInputIsAnException) {
+  EXPECT_THROW(Config::_fwkType()->newEntity(Ptr<In>(), 0, 0, nullptr), Qor::Exception);
+}
+
 TEST(Construction, PeersAndMeshGroups) {
   auto const config = fromRecord<PeerConfig>(peerBytes + stringBytes("Loopback0"));
   EXPECT_EQ(config->remote(), peer);

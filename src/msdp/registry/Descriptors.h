@@ -29,7 +29,7 @@ class EntityDescriptor : public Qor::QorType {
   Qor::Ptr<Qor::Entity> newEntity(Qor::Ptr<Qor::NboAttrLog::In> const& in, Qor_BitSet, unsigned,
                                   Qor::PtrInterface*) const override {
     return std::apply([](auto const&... value) { return Qor::makePtr<X>(value...); },
-                      nextArguments<X>(*in));
+                      nextArguments<X>(*Qor::ValidPtr(in)));
   }
 
   void childAttrLogIs(Qor::Ptr<Qor::QorAttr const> const& collection,
