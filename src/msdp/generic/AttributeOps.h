@@ -56,10 +56,7 @@ auto readArguments(Qor::ArgumentReader& reader, char const* name) {
 template <class A>
 KeyOf<A> unboxKey(BoxedConst const& key) {
   char const* name = "qor_index";
-  if constexpr (A::kind == Kind::Children) {
-    name = ValueOf<A>::Member::Attr::Arguments::apply(
-        []<class KeyArgument, class...>() { return KeyArgument::name; });
-  }
+  if constexpr (A::kind == Kind::Children) name = keyNameOf<typename ValueOf<A>::Member>;
   return Qor::unbox<KeyOf<A>>(key, name);
 }
 

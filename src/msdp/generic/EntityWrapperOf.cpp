@@ -105,9 +105,7 @@ Boxed EntityWrapperOf<X>::GenericIf_Is(Qor::Ptr<X> const& entity, bool isConst) 
 
 template <class X>
 Boxed EntityWrapperOf<X>::boxedKey() const {
-  if constexpr (requires(X const& entity) { entity.fwkKey(); }) {
-    return wrap(obj()->fwkKey(), isConst());
-  }
+  if constexpr (CollectionMember<X>) return wrap(obj()->fwkKey(), isConst());
   return nullptr;
 }
 

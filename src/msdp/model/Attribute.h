@@ -82,6 +82,18 @@ using KeyOf = typename ValueOf<A>::Key;
 template <class A>
 inline constexpr bool isArgument = A::Owner::Attr::Arguments::template contains<A>;
 
+/// An entity type that is no root.
+template <class X>
+concept CollectionMember = requires(X const& entity) {
+  entity.fwkKey();
+};
+
+/// The name of the key of such a type, which is its first constructor argument.
+template <class X>
+inline constexpr char const* keyNameOf = X::Attr::Arguments::apply([]<class Key, class...>() {
+  return Key::name;
+});
+
 }  // namespace Routing::Msdp
 
 /// One row's descriptor. Its operations are templates, so only those that suit its kind are used.

@@ -188,7 +188,7 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
 
   template <class X>
   static Qor::String8 keyTextOf(X const& entity) {
-    if constexpr (requires { entity.fwkKey(); }) return valueToStrep(entity.fwkKey());
+    if constexpr (CollectionMember<X>) return valueToStrep(entity.fwkKey());
     return {};
   }
 

@@ -22,10 +22,12 @@
 
 namespace Routing::Msdp {
 
+inline constexpr std::string_view namespacePrefix = "Routing::Msdp::";
+
 /// Such as "Routing::Msdp::SGPair". For entity types too.
 template <class X>
 Qor::String8 qualifiedName() {
-  return Qor::String8("Routing::Msdp::") + X::Attr::typeName;
+  return Qor::String8(namespacePrefix) + X::Attr::typeName;
 }
 
 template <class X>

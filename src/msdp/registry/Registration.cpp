@@ -72,10 +72,7 @@ class TypeScope {
  private:
   template <class A, class Child>
   void defineChildren() {
-    constexpr unsigned keyIndex = 0;
-    char const* const keyName = Child::Attr::Arguments::apply(
-        []<class... Arguments>() { return std::array{Arguments::name...}[keyIndex]; });
-
+    char const* const keyName = keyNameOf<Child>;
     Qor::QorAttr& scope = type_->attrScope();
     scope.attrDel(A::name);
     auto const record = scope.attrIs(A::name, typeOf<Child>(), scope.attr(keyName).get(), nullptr,
@@ -83,7 +80,7 @@ class TypeScope {
     record->keyTypeIs(typeOf<KeyOf<A>>());
     enqueueConstructorArguments<Child>(*record);
     record->keyAttrNameIs(keyName);
-    record->keyArgIndexIs(keyIndex);
+    record->keyArgIndexIs(0);
     record->containerIs(Qor::QorAttr::Container::hashMap);
     enqueue(record);
   }

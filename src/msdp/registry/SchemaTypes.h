@@ -13,9 +13,7 @@ using ValueTypes = List<DefaultPeer, SGPair>;
 /// In the order in which they are bound to their names.
 using SchemaTypes = decltype(List<PeerStatus::State>() + ValueTypes() + EntityTypes());
 
-/// What stands before each type's localName in its qualified name.
-inline constexpr std::string_view namespacePrefix = "Routing::Msdp::";
-
+/// What follows namespacePrefix in the type's qualified name.
 template <class T>
 constexpr std::string_view localName() {
   return T::Attr::typeName;
@@ -24,11 +22,5 @@ template <>
 constexpr std::string_view localName<PeerStatus::State>() {
   return "PeerStatus::State";
 }
-
-/// An entity type that is no root.
-template <class X>
-concept CollectionMember = requires(X const& entity) {
-  entity.fwkKey();
-};
 
 }  // namespace Routing::Msdp

@@ -10,7 +10,6 @@ void GenericIfEntity::notifierIs(Ptr<PtrInterface const> const& notifier) {
 }
 
 void const* GenericIfEntity::voidPtrIs(Ptr<QorType const> const& wanted) const {
-  if (wanted == PtrInterface::_fwkType()) return obj();
   for (QorType const* own = type(); own; own = own->superType()) {
     if (wanted == own) return obj();
   }

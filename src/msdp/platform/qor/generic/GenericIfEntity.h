@@ -16,7 +16,7 @@ class QOR_EXPORT GenericIfEntity : public GenericIf {
   /// An object that is no entity counts as null.
   void notifierIs(Ptr<PtrInterface const> const& notifier) override;
 
-  /// Takes the wrapper's type, its super types and PtrInterface: one address serves for all.
+  /// Takes the wrapper's type and its super types, up to PtrInterface: one address serves for all.
   void const* voidPtrIs(Ptr<QorType const> const& wanted) const override;
   String8 strRep() const override;
   /// Answers fwkKey, isNondestructing and qorHasAttrLogInterface.
