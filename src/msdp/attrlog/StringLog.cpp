@@ -15,18 +15,13 @@ bool writeChunk(StateAdapter const& adapter, Qor::AttributeId id, Rest& rest) {
   return rest.eot();
 }
 
-void park(StateAdapter& adapter, Qor::AttributeId id, Rest const& rest) {
-  if (auto const* other = adapter.flow()->valueIter()) adapter.giveUpTransfer(other->attrId);
-  qorFlowOutValueEnq(adapter.flowOut(), rest, id);
-}
-
 bool writeWithoutFlow(StateAdapter& adapter, AttributeTag const& attribute, Rest rest) {
   bool const room = adapter.nboAttrLogOut()->room() >= roomForFirstChunk;
   if (room && writeChunk(adapter, attribute.id, rest)) return true;
   if (OutputFlow* const flow = adapter.flowFor(attribute.id)) {
     flow->bitIs(attribute.bit, true);
     flow->outstandingKeysIs(1);
-    park(adapter, attribute.id, rest);
+    qorFlowOutValueEnq(adapter.flowOut(), rest, attribute.id);
   }
   return false;
 }
@@ -43,13 +38,16 @@ bool writeString(StateAdapter& adapter, AttributeTag const& attribute,
     return false;
   }
 
-  Rest rest = adapter.flow()->hasValueOf(attribute.id)
-                  ? Qor::NboAttrLog::qorFlowOutValueDeq<Rest>(adapter.flowOut())
-                  : Rest(current(adapter));
+  // The peer collects one string at a time, so this one waits for another that is under way.
+  auto const* const parked = adapter.flow()->valueIter();
+  if (parked && parked->attrId != attribute.id) return false;
+
+  Rest rest = parked ? Qor::NboAttrLog::qorFlowOutValueDeq<Rest>(adapter.flowOut())
+                     : Rest(current(adapter));
   while (adapter.continueFlowOut()) {
     if (writeChunk(adapter, attribute.id, rest)) return true;
   }
-  park(adapter, attribute.id, rest);
+  qorFlowOutValueEnq(adapter.flowOut(), rest, attribute.id);
   return false;
 }
 
