@@ -163,6 +163,20 @@ TEST_F(QueueTransfer, StandsForEveryChangeWhileAnythingIsOwedAndStartsAgainAfter
                                    Record{root, 274, Bytes().u32(first + 1).u32(first + 3)}));
 }
 
+TEST_F(QueueTransfer, GoesOnAfterItsAdapterWasMuted) {
+  auto const config = synced(configFactory("blue"));
+  stall();
+  config->defaultPeerEnq({peerA, ""});
+  config->defaultPeerEnq({peerB, ""});
+  take();
+  EXPECT_EQ(outline(step()), "begin 275, 275");
+  adapter(config)->flagIs(Flag::muted, true);
+  EXPECT_THAT(drain(), IsEmpty());
+  adapter(config)->flagIs(Flag::muted, false);
+  EXPECT_EQ(outline(drain()), "275, commit 275, 274");
+  EXPECT_TRUE(demuxer().owesNothing());
+}
+
 class StringTransfer : public Sending {
  protected:
   Qor::Ptr<PeerConfig> const peer = synced(Qor::makePtr<PeerConfig>(peerA, ""));

@@ -23,7 +23,9 @@ bool flushAttribute(StateAdapter& adapter, OutputFlow& flow, LoggedAttribute con
     if (flow.bit(row.bit)) row.handle(adapter, nullptr);
     return true;
   }
-  bool const done = !(flow.bit(row.bit) || flow.hasValueOf(row.id)) || row.transfer(adapter);
+  // A flush of a muted adapter clears the bit, but what has been started must still be finished.
+  bool const owed = flow.bit(row.bit) || flow.hasValueOf(row.id) || flow.hasBookmarkOf(row.id);
+  bool const done = !owed || row.transfer(adapter);
   flow.bitIs(row.bit, !done);
   return done;
 }
