@@ -28,6 +28,7 @@ void run(Input const& input) {
   std::optional<Samples> const old = input.has(reconnect) ? std::optional(Samples()) : std::nullopt;
   std::optional<Relay> onward;
   if (input.has(relay)) onward.emplace();
+  if (onward && input.has(lag)) onward->congest();
   {
     Link link(Side::acceptor, "fuzzer", lowLimits);
     link.acceptorIs([&](Entity const& announced) {
@@ -40,7 +41,7 @@ void run(Input const& input) {
       return Mount{mirror, input.has(bothWrite) ? Access::bothWrite : Access::ownerWrites};
     });
     input.feed(link, [&] {
-      if (onward) onward->pump();
+      if (onward) onward->step();
     });
   }
   if (onward) onward->requireExact();

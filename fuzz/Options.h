@@ -13,6 +13,8 @@ inline constexpr std::uint8_t relay = 0x04;
 inline constexpr std::uint8_t meddle = 0x08;
 /// Afterwards a true owner connects.
 inline constexpr std::uint8_t repair = 0x10;
+/// The relay's reader lags, so that its transfers are under way while the mirror changes.
+inline constexpr std::uint8_t lag = 0x20;
 
 }  // namespace Fuzz::MirrorOption
 

@@ -26,11 +26,25 @@ class Relay {
     links_.near.publish(root);
   }
 
-  void pump() { links_.pump(); }
+  /// Fills the link to where it starts to owe changes.
+  void congest() {
+    auto const ballast = Routing::Msdp::configFactory("ballast");
+    ballast->originatorIdIs(std::string(out().room() - out().maxMessageSize(), 'x').c_str());
+    publish(ballast);
+    isCongested_ = true;
+  }
+
+  /// Carries everything, or on a congested link just enough to make room for another record or two.
+  void step() {
+    constexpr std::size_t trickle = 24;
+    std::size_t const wanted = out().maxMessageSize();
+    std::size_t const lacking = wanted - std::min(wanted, out().room());
+    Testing::carry(links_.near, links_.far, isCongested_ ? lacking + trickle : SIZE_MAX);
+  }
 
   /// Also throws if this link has failed.
   void requireExact() {
-    pump();
+    links_.pump();
     requireEqual(mirrors_.size(), roots_.size(), "every tree has a mirror");
     for (std::size_t i = 0; i < roots_.size(); ++i) {
       requireEqual(treeText(mirrors_[i]), treeText(roots_[i]), "the other link's mirror is exact");
@@ -38,6 +52,9 @@ class Relay {
   }
 
  private:
+  Qor::NboAttrLog::Out const& out() const { return *links_.near.demuxer().out(); }
+
+  bool isCongested_ = false;
   std::vector<Qor::Ptr<Qor::Entity>> roots_;
   std::vector<Qor::Ptr<Qor::Entity>> mirrors_;
   Audience audience_;

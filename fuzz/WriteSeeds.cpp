@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Framing.h"
 #include "Input.h"
 #include "Options.h"
-#include "Records.h"
 #include "Samples.h"
+#include "support/Records.h"
 
 namespace Fuzz {
 namespace {
@@ -26,8 +27,8 @@ class Folder {
     file << seed << std::flush;
   }
 
-  void addStream(unsigned options, std::string const& stream) {
-    add(std::string{static_cast<char>(options), 0} + stream);
+  void addStream(unsigned options, std::string const& stream, char pieces = 0) {
+    add(std::string{static_cast<char>(options), pieces} + stream);
   }
 
  private:
@@ -35,10 +36,14 @@ class Folder {
   int count_ = 0;
 };
 
+std::string asText(std::span<std::byte const> bytes) {
+  return {reinterpret_cast<char const*>(bytes.data()), bytes.size()};
+}
+
 std::string drain(Link& link) {
   std::string stream;
   for (auto bytes = link.pending(); !bytes.empty(); bytes = link.pending()) {
-    stream.append(reinterpret_cast<char const*>(bytes.data()), bytes.size());
+    stream += asText(bytes);
     link.sent(bytes.size());
   }
   return stream;
@@ -54,6 +59,18 @@ std::string streamOf(Entity const& root, Side side, auto const& change,
   return first + drain(link);
 }
 
+/// A child-add record for the first root, in an envelope, which only other writers use.
+std::string envelope() {
+  constexpr std::uint64_t rootId = 3;
+  constexpr std::uint64_t childId = 99;
+  constexpr std::uint16_t envelopeSize = 8;
+  Testing::Bytes opening;
+  opening.u16(envelopeSize).u16(0).s32(ClearConfigColl::Attr::VrfConfig::id).u32(0);
+  return asText(
+      Testing::childAddRecord(rootId, Qor::FwkAttr::memberEnvelope, opening.text("b"), childId)
+          .bytes());
+}
+
 void writeMirrorSeeds(Folder folder) {
   using namespace MirrorOption;
   auto const add = [&](std::string const& stream) {
@@ -61,6 +78,8 @@ void writeMirrorSeeds(Folder folder) {
          {0, relay | repair, reconnect | relay, bothWrite | reconnect | meddle}) {
       folder.addStream(options, stream);
     }
+    constexpr char smallPieces = 5;
+    folder.addStream(reconnect | relay | lag, stream, smallPieces);
   };
   for (std::size_t i = 0; i < Samples().roots().size(); ++i) {
     Samples const owned;
@@ -81,6 +100,15 @@ void writeMirrorSeeds(Folder folder) {
   constexpr std::size_t maxValue = 100;
   auto const lengthen = [&] { config->originatorIdIs(std::string(maxValue, 'x').c_str()); };
   add(streamOf(config, Side::initiator, lengthen, {.maxValue = maxValue}));
+
+  auto const group = config->meshGroup("a");
+  add(streamOf(config, Side::initiator, [&] {
+    group->isNondestructingIs(true);
+    config->meshGroupDel("a");
+  }));
+  group->isNondestructingIs(false);
+
+  add(streamOf(owned.clear, Side::initiator, [] {}) + envelope());
 }
 
 void writeOwnerSeeds(Folder folder) {
