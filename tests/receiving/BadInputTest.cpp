@@ -1,5 +1,7 @@
 // What a link does with bytes that no sound peer sends, and with records that it does not know.
 
+#include <fstream>
+
 #include "HandPeer.h"
 
 namespace Routing::Msdp::Test {
@@ -145,6 +147,33 @@ TEST(BadInput, ARecordWaitsForItsLastByte) {
   EXPECT_FALSE(victim.config->peerConfig(peerB));
   victim.link.receive(std::span(bytes).last(1));
   EXPECT_TRUE(victim.config->peerConfig(peerB));
+}
+
+/// The most address space that the process has ever had, in kilobytes.
+std::uint64_t peakAddressSpace() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmPeak:") {
+  }
+  status >> word;
+  return std::stoull(word);
+}
+
+TEST(BadInput, NothingIsAllocatedForALengthThatIsOnlyClaimed) {
+  constexpr std::uint32_t claimed = 1 << 30;
+  auto const config = configFactory("blue");
+  HandPeer waiting({.maxValue = claimed}), refusing({.maxValue = claimed});
+  waiting.mount(config);
+  refusing.mount(config);
+
+  std::uint64_t const before = peakAddressSpace();
+  waiting.send({{root, 265, Bytes().chunk(claimed, 0, "a")}});
+  waiting.link.receive(header(claimed).raw("a"));
+  EXPECT_THAT(errorOf([&] {
+                refusing.send({{root, -269, Bytes().u32(claimed).raw("a")}});
+              }),
+              HasSubstr("too short"));
+  EXPECT_LT(peakAddressSpace() - before, claimed / 1024 / 10);
 }
 
 TEST(BadInput, APeerThatMayNotWriteCannotEmptyACollectionWithMarkers) {

@@ -188,5 +188,23 @@ TEST(ImpliedTransfer, BeforeFormatVersion2TheSyncModeStandsForTheMarkers) {
   }
 }
 
+TEST(ImpliedTransfer, AnAdapterThatIsMadeDuringAWriteBackStartsWithOne) {
+  for (unsigned const version : {1, 2}) {
+    auto const config = configFactory("blue");
+    config->cliRpIs(rp, true);
+    config->meshGroupIs("core");
+    HandPeer beginning, committing;
+    beginning.demuxer().formatVersionIs(version);
+    committing.demuxer().formatVersionIs(version);
+
+    config->qorNboAttrLogSaIs(Flag::entityReactorActive, 2, beginning.demuxer().out(), nullptr);
+    EXPECT_EQ(config->cliRp()[rp]->qorMarkedForDeletion(), version < 2);
+    EXPECT_TRUE(config->meshGroup("core"));
+    config->qorNboAttrLogSaIs(Flag::entityReactorActive, 1, committing.demuxer().out(), nullptr);
+    EXPECT_EQ(config->cliRp().empty(), version < 2);
+    EXPECT_EQ(config->meshGroup().empty(), version < 2);
+  }
+}
+
 }  // namespace
 }  // namespace Routing::Msdp::Test
