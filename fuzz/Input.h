@@ -24,7 +24,8 @@ class Input {
   /// `size` is at least prefixSize.
   Input(std::uint8_t const* data, std::size_t size) : bytes_(data, size) {}
 
-  bool has(std::uint8_t option) const { return (bytes_[0] & option) != 0; }
+  unsigned bits(std::uint8_t option) const { return bytes_[0] & option; }
+  bool has(std::uint8_t option) const { return bits(option) != 0; }
 
   /// Gives the stream to the link, and calls `between` after each piece. A link may fail, but only
   /// with a Qor::Exception: any other leaves the target and is a finding.

@@ -28,7 +28,7 @@ void run(Input const& input) {
   std::optional<Samples> const old = input.has(reconnect) ? std::optional(Samples()) : std::nullopt;
   std::optional<Relay> onward;
   if (input.has(relay)) onward.emplace();
-  if (onward && input.has(lag)) onward->congest();
+  if (onward && input.has(lag)) onward->congest(input.bits(lag));
   {
     Link link(Side::acceptor, "fuzzer", lowLimits);
     link.acceptorIs([&](Entity const& announced) {

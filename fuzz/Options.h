@@ -13,8 +13,9 @@ inline constexpr std::uint8_t relay = 0x04;
 inline constexpr std::uint8_t meddle = 0x08;
 /// Afterwards a true owner connects.
 inline constexpr std::uint8_t repair = 0x10;
-/// The relay's reader lags, so that its transfers are under way while the mirror changes.
-inline constexpr std::uint8_t lag = 0x20;
+/// Unless these bits are 0 the relay's reader lags, so that its transfers are under way while the
+/// mirror changes. They are its pace: the bytes that it reads for each piece of the input.
+inline constexpr std::uint8_t lag = 0xe0;
 
 }  // namespace Fuzz::MirrorOption
 

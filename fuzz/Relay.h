@@ -26,20 +26,19 @@ class Relay {
     links_.near.publish(root);
   }
 
-  /// Fills the link to where it starts to owe changes.
-  void congest() {
+  /// Fills the link to where it starts to owe changes. Each step then makes room for `pace` bytes.
+  void congest(std::size_t pace) {
     auto const ballast = Routing::Msdp::configFactory("ballast");
     ballast->originatorIdIs(std::string(out().room() - out().maxMessageSize(), 'x').c_str());
     publish(ballast);
-    isCongested_ = true;
+    pace_ = pace;
   }
 
-  /// Carries everything, or on a congested link just enough to make room for another record or two.
+  /// Carries all that is pending, unless the link is congested.
   void step() {
-    constexpr std::size_t trickle = 24;
     std::size_t const wanted = out().maxMessageSize();
     std::size_t const lacking = wanted - std::min(wanted, out().room());
-    Testing::carry(links_.near, links_.far, isCongested_ ? lacking + trickle : SIZE_MAX);
+    Testing::carry(links_.near, links_.far, pace_ ? lacking + *pace_ : SIZE_MAX);
   }
 
   /// Also throws if this link has failed.
@@ -54,7 +53,7 @@ class Relay {
  private:
   Qor::NboAttrLog::Out const& out() const { return *links_.near.demuxer().out(); }
 
-  bool isCongested_ = false;
+  std::optional<std::size_t> pace_;
   std::vector<Qor::Ptr<Qor::Entity>> roots_;
   std::vector<Qor::Ptr<Qor::Entity>> mirrors_;
   Audience audience_;

@@ -79,7 +79,7 @@ void writeMirrorSeeds(Folder folder) {
       folder.addStream(options, stream);
     }
     constexpr char smallPieces = 5;
-    folder.addStream(reconnect | relay | lag, stream, smallPieces);
+    for (int const pace : {0x20, 0x40}) folder.addStream(relay | pace, stream, smallPieces);
   };
   for (std::size_t i = 0; i < Samples().roots().size(); ++i) {
     Samples const owned;
@@ -95,6 +95,11 @@ void writeMirrorSeeds(Folder folder) {
            status->saMsg().begin().ptr(), status->peerStatus().begin().ptr()}) {
     add(streamOf(root, Side::initiator, [] {}));
   }
+
+  // A queue that keeps changing, so that a lagging relay is caught in the middle of it.
+  add(streamOf(config, Side::initiator, [&] {
+    for (int round = 0; round < 20; ++round) config->defaultPeerEnq(config->defaultPeerDeq());
+  }));
 
   // With a low limit even a short string takes two chunks.
   constexpr std::size_t maxValue = 100;
