@@ -17,7 +17,7 @@ struct QueueLog : ElementLog<A, QueueLog<A>> {
 
   static void writeElement(StateAdapter& adapter, Index index, Value const& value,
                            bool isDeletion) {
-    if (adapter.gateChange(tagOf<A>) != Gate::open || adapter.queueIsArrivingElsewhere()) return;
+    if (adapter.gateChange(tagOf<A>) != Gate::open || adapter.holdsBackQueue()) return;
     if (!adapter.mayWriteNow(tagOf<A>)) return adapter.dirtyIs(tagOf<A>, true);
     Base::send(adapter, index, value, isDeletion);
 
@@ -32,7 +32,7 @@ struct QueueLog : ElementLog<A, QueueLog<A>> {
   static bool transfer(StateAdapter& adapter) {
     Gate const gate = adapter.gate(tagOf<A>);
     if (gate != Gate::open) return gate != Gate::busy;
-    if (adapter.queueIsArrivingElsewhere()) {
+    if (adapter.holdsBackQueue()) {
       adapter.giveUpTransfer(A::id);
       return true;
     }

@@ -32,13 +32,26 @@ void StateAdapter::incomingQueueIs(QueueTransfer state) {
   });
 }
 
-bool StateAdapter::queueIsArrivingElsewhere() const {
-  return findSibling(*this, [](StateAdapter const& sibling) {
-           return sibling.incomingQueue_ != QueueTransfer::none;
-         }) != nullptr;
+void StateAdapter::onInputGivenUp() {
+  if (std::exchange(incomingQueue_, QueueTransfer::none) == QueueTransfer::none) return;
+  findSibling(*this, [](StateAdapter& sibling) {
+    // One that has held nothing back may be on the link that replaces this one. It would send half
+    // of an old queue to the very end that is about to send the new one.
+    if (sibling.heldBackQueue_) sibling.oweQueue();
+    return false;
+  });
+}
+
+bool StateAdapter::holdsBackQueue() {
+  bool const arriving = findSibling(*this, [](StateAdapter const& sibling) {
+                          return sibling.incomingQueue_ != QueueTransfer::none;
+                        }) != nullptr;
+  heldBackQueue_ |= arriving;
+  return arriving;
 }
 
 void StateAdapter::oweQueue() {
+  heldBackQueue_ = false;
   // A read-only adapter has refused each change already.
   if (hasFlag(Qor::AdapterFlag::readOnly)) return;
   for (LoggedAttribute const& row : attributes()) {

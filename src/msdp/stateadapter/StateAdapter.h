@@ -101,7 +101,8 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   enum class QueueTransfer : std::uint8_t { none, awaitingHead, underWay };
   QueueTransfer incomingQueue() const { return incomingQueue_; }
   void incomingQueueIs(QueueTransfer state);
-  bool queueIsArrivingElsewhere() const;
+  /// For a writer: true while the queue arrives on another adapter. It is then owed afterwards.
+  bool holdsBackQueue();
   /// Writes the queue's two indices.
   void sendQueueIndices();
 
@@ -114,7 +115,7 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   void start(Qor::Ptr<Qor::Entity::NotifieeConst> reactor, Qor::Entity const* entity);
 
   bool isSentWhole(Qor::AttributeId id) const override;
-  void onInputGivenUp() override { incomingQueueIs(QueueTransfer::none); }
+  void onInputGivenUp() override;
 
  private:
   void refuseLocalChange(AttributeTag const& attribute);
@@ -122,6 +123,7 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   void oweQueue();
 
   QueueTransfer incomingQueue_ = QueueTransfer::none;
+  bool heldBackQueue_ = false;
 };
 
 /// The entity of an adapter of A's type.
