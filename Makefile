@@ -2,7 +2,7 @@
 # it lacks, then configures, builds and runs.
 #
 #   make test    the tests
-#   make check   format, lint, sanitizers, the 32-bit build, the installed package, brief fuzzing
+#   make check   format, lint, sanitizers, 32-bit, 32 against 64, the installed package, brief fuzzing
 #   make demo    two processes that share one state
 #   make bench   the benchmarks
 #   make fuzz    the fuzz targets, for MSDP_FUZZ_SECONDS each
@@ -14,7 +14,7 @@ export CTEST_PARALLEL_LEVEL = $(JOBS)
 
 NEED = scripts/need-packages g++ cmake ninja-build
 GTEST = libgtest-dev libgmock-dev
-CHECKS = check-format check-tidy check-asan check-i386 check-install check-fuzz
+CHECKS = check-format check-tidy check-asan check-i386 check-cross-width check-install check-fuzz
 
 .PHONY: test check $(CHECKS) demo bench fuzz clean
 # Each step uses every core by itself, and only one can install packages at a time.
@@ -50,6 +50,14 @@ check-asan:
 check-i386:
 	@$(NEED) g++-multilib qemu-user googletest
 	$(call test-preset,i386)
+
+check-cross-width:
+	@$(NEED) $(GTEST) g++-multilib qemu-user googletest
+	for preset in asan i386; do \
+	  cmake --preset $$preset && cmake --build --preset $$preset --target stream_peer || exit; \
+	done
+	tests/simulation/cross-width build/asan/tests/simulation/stream_peer \
+	  build/i386/tests/simulation/stream_peer
 
 # The prefix is moved before it is used: nothing installed may depend on where it was put.
 check-install:
