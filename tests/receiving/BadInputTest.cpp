@@ -205,11 +205,12 @@ TEST(NewerPeer, UnknownAttributesAreSkippedAndCounted) {
       enveloped(144, 12, 0, {276, 999}, anything),
       enveloped(-144, 4, 0, {}, {}),
       {1, 999, anything},
+      beginOf(999),
+      commitOf(999),
   };
   Victim victim;
   std::string const before = treeText(victim.config);
   victim.send(unknown);
-  victim.send({beginOf(999), commitOf(999)});
   EXPECT_EQ(victim.demuxer().unknownAttributes(), unknown.size());
   EXPECT_EQ(treeText(victim.config), before);
 

@@ -37,9 +37,11 @@ void StateAdapter::handleAttrTransaction(Qor::AttributeId id, Marker type, unsig
   auto const flow = hasTransfers ? flowInFor(*this, id, type) : nullptr;
 
   LoggedAttribute const* const row = id > 0 ? attribute(id) : nullptr;
-  if (row && row->transact) {
+  if (!row) {
+    streamDemuxer()->unknownAttributesInc(1);
+  } else if (row->transact) {
     row->transact(*this, type);
-  } else if (row && row->kind == Kind::String) {
+  } else if (row->kind == Kind::String) {
     if (!flow || flow->aid() != id) return;
     if (type != Marker::begin) {
       qorFlowInIteratorDel(flow.get(), id);
