@@ -76,14 +76,15 @@ Qor::Ptr<Qor::Entity> Editor::changeAttribute(E& entity, Rights const& rights, i
       auto const id = A::kind == Kind::QueueIndices ? Config::Attr::DefaultPeer::id : A::id;
       if (rights(depth, id) != Right::write) return;
       log_ << entity.fullName() << ' ' << A::name;
+      typename A::Owner& owner = entity;
       if constexpr (A::kind == Kind::Values) {
-        changeKeyed<A>(entity);
+        changeKeyed<A>(owner);
       } else if constexpr (A::kind == Kind::Queue) {
-        changeQueue(entity);
+        changeQueue(owner);
       } else if constexpr (A::kind == Kind::QueueIndices) {
-        changeQueueIndices(entity);
+        changeQueueIndices(owner);
       } else {
-        A::set(entity, dice_.value<ValueOf<A>>());
+        A::set(owner, dice_.value<ValueOf<A>>());
       }
     }
   });
