@@ -55,6 +55,23 @@ struct QueueLog : ElementLog<A, QueueLog<A>> {
     A::restore(entityOf<A>(adapter), index, value, transfer == Transfer::awaitingHead);
   }
 
+  /// The other side of the fall back above: here the next index was overwritten, and the peer, who
+  /// knew only the one that an append would have used, has emptied the queue.
+  static void readDeletion(StateAdapter& adapter, IncomingRecord const& record) {
+    auto& owner = entityOf<A>(adapter);
+    auto const& queue = A::get(owner);
+    Index const next = queue.nextIndex();
+    std::uint32_t const version = queue.version();
+    Base::readDeletion(adapter, record);
+    bool const emptied = queue.empty() && queue.version() == version + 1;
+    if (!emptied || queue.nextIndex() == next) return;
+
+    StateAdapter::FlagAnchor const silent(adapter, Qor::AdapterFlag::entityReactorActive);
+    A::Owner::Attr::Own::forEach([&]<class Row>() {
+      if constexpr (Row::kind == Kind::QueueIndices) Row::set(owner, ValueOf<Row>(next, next));
+    });
+  }
+
   static void transact(StateAdapter& adapter, Marker type) {
     Base::transact(adapter, type);
     adapter.incomingQueueIs(type == Marker::begin ? Transfer::awaitingHead : Transfer::none);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Routing::Msdp;
 
-TEST(LostLink, ItsHalfReceivedQueueIsNotSentBackOnTheLinkThatReplacesIt) {
+TEST(Findings, ALostLinksHalfReceivedQueueIsNotSentBackOnTheLinkThatReplacesIt) {
   constexpr auto bothWrite = LinkPair::Access::bothWrite;
   auto const owner = configFactory("blue");
   auto const partner = configFactory("blue");
@@ -38,6 +38,19 @@ TEST(LostLink, ItsHalfReceivedQueueIsNotSentBackOnTheLinkThatReplacesIt) {
   links.pump();
   EXPECT_EQ(treeText(owner), expected);
   EXPECT_EQ(treeText(partner), expected);
+}
+
+TEST(Findings, APeerEmptiesAQueueWhoseNextIndexWasOverwrittenHere) {
+  auto const owner = configFactory("blue");
+  owner->defaultPeerIs(7, {Velmo::IpAddr("10.0.0.1"), "only"});
+  owner->defaultPeerMetadataIs({7, 2});
+  LinkPair links;
+  auto const partner = links.mirror(owner, LinkPair::Access::bothWrite);
+
+  partner->defaultPeerDeq();
+  links.pump();
+  EXPECT_EQ(partner->defaultPeerMetadata(), Config::DefaultPeerMetadata(8, 8));
+  EXPECT_EQ(treeText(owner), treeText(partner));
 }
 
 }  // namespace
