@@ -44,8 +44,8 @@ class QOR_EXPORT Link {
   /// Decides on each tree that the peer publishes. Without an acceptor all are skipped.
   void acceptorIs(std::function<Mount(Ptr<Entity> const& announced)> acceptor);
 
-  /// Applies the records that these bytes complete; the stream may be split anywhere. Reactors run
-  /// inside, and may do anything but call this again.
+  /// Applies the records that these bytes complete; the stream may be split anywhere. The bytes
+  /// are copied first. Reactors run inside, and may do anything but call this again.
   void receive(std::span<std::byte const> bytes);
   /// Flushes what is owed, and gives what waits to be sent; empty when the link is idle. The bytes
   /// may move at the next call on the link, or the next change of an entity on it.
