@@ -21,7 +21,7 @@ constinit std::atomic<std::size_t> count = 0;
 }  // namespace
 
 std::size_t Testing::allocations() {
-  return count + static_cast<std::size_t>(Qor::BlockPool::statistics().allocated);
+  return count + static_cast<std::size_t>(Qor::BlockPool::allocations());
 }
 
 #ifdef UNDER_ADDRESS_SANITIZER

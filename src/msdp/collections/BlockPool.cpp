@@ -26,16 +26,15 @@ class Pool {
   void* allocate(std::size_t granules) {
     FreeBlock*& first = free_[granules];
     void* const block = first ? std::exchange(first, first->next) : cut(granules * granule);
-    ++statistics_.allocated;
+    ++allocations_;
     return block;
   }
 
   void deallocate(void* block, std::size_t granules) noexcept {
     free_[granules] = new (block) FreeBlock{free_[granules]};
-    ++statistics_.freed;
   }
 
-  Statistics statistics() const noexcept { return statistics_; }
+  std::uint64_t allocations() const noexcept { return allocations_; }
 
  private:
   struct FreeBlock {
@@ -64,7 +63,7 @@ class Pool {
   std::array<FreeBlock*, largestBlock / granule + 1> free_{};
   void* rest_ = nullptr;
   std::size_t restSize_ = 0;
-  Statistics statistics_;
+  std::uint64_t allocations_ = 0;
 };
 
 // Ready before any initialiser runs, and still there after every destructor.
@@ -95,9 +94,9 @@ void deallocate(void* block, std::size_t size) noexcept {
   pool.deallocate(block, granulesFor(size));
 }
 
-Statistics statistics() {
+std::uint64_t allocations() {
   auto const lock = lockIfThreaded();
-  return pool.statistics();
+  return pool.allocations();
 }
 
 }  // namespace Qor::BlockPool

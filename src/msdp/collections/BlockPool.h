@@ -19,12 +19,8 @@ QOR_EXPORT void* allocate(std::size_t size);
 /// `size` is the one that the block was allocated with.
 QOR_EXPORT void deallocate(void* block, std::size_t size) noexcept;
 
-/// The pool's own blocks, which a count of operator new does not show.
-struct Statistics {
-  std::uint64_t allocated = 0;
-  std::uint64_t freed = 0;
-};
-QOR_EXPORT Statistics statistics();
+/// How many blocks the pool has ever handed out, which a count of operator new does not show.
+QOR_EXPORT std::uint64_t allocations();
 
 /// For the nodes of a standard container.
 template <class T>
