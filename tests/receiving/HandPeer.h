@@ -2,23 +2,11 @@
 #pragma once
 
 #include "Mirroring.h"
-#include "support/Records.h"
+#include "support/HandRecords.h"
 
 namespace Routing::Msdp::Test {
 
-using Testing::Bytes;
-using Testing::childAddRecord;
-using Testing::creationRecord;
-using Testing::markerRecord;
-using Testing::plainRecord;
-using Testing::Record;
-using Records = std::vector<Record>;
-using Adapter = Qor::Entity::QorNboAttrLogSa;
 using SyncMode = Adapter::SyncMode;
-namespace Flag = Qor::AdapterFlag;
-
-/// Entity ids of the peer's drawing.
-inline constexpr std::uint64_t root = 3, child = 5, otherChild = 7;
 
 class HandPeer {
  public:
@@ -58,9 +46,6 @@ inline Record peerAdd(Velmo::IpAddr remote, std::string_view connSrc, std::uint6
 inline Record cliRpAdd(Velmo::IpAddr address) {
   return {root, 276, Bytes().address(address).u8(1)};
 }
-inline Record beginOf(int attrId) { return markerRecord(root, attrId, Record::begin); }
-inline Record abortOf(int attrId) { return markerRecord(root, attrId, Record::abort); }
-inline Record commitOf(int attrId) { return markerRecord(root, attrId, Record::commit); }
 
 inline Record syncModeRecord(std::uint32_t mode) { return {root, 135, Bytes().u32(mode)}; }
 

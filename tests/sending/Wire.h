@@ -4,27 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "msdp/platform/qor/attrlog/Link.h"
+#include "support/HandRecords.h"
 #include "support/Recorder.h"
-#include "support/Records.h"
 
 namespace Routing::Msdp::Test {
 
 using Qor::NboAttrLog::Out;
 using Qor::NboAttrLog::Side;
-using Testing::Bytes;
-using Testing::childAddRecord;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using Testing::plainRecord;
-using Testing::Record;
 using testing::ThrowsMessage;
-using Records = std::vector<Record>;
-using Adapter = Qor::Entity::QorNboAttrLogSa;
-namespace Flag = Qor::AdapterFlag;
-
-/// The first ids that an initiator draws.
-inline constexpr std::uint64_t root = 3, child = 5, otherChild = 7;
 
 inline constexpr std::size_t highWater = 64 << 10;
 /// The least room in which a record is started.
@@ -102,15 +92,6 @@ class Wire {
 
 class Sending : public testing::Test, public Wire {};
 
-inline Record beginOf(int attrId, std::uint64_t id = root) {
-  return Testing::markerRecord(id, attrId, Record::begin);
-}
-inline Record abortOf(int attrId, std::uint64_t id = root) {
-  return Testing::markerRecord(id, attrId, Record::abort);
-}
-inline Record commitOf(int attrId, std::uint64_t id = root) {
-  return Testing::markerRecord(id, attrId, Record::commit);
-}
 inline Record const inSync = {root, 135, Bytes().u32(1)};
 
 inline Record secondsRecord(int attrId, double value, std::uint64_t id = root) {
