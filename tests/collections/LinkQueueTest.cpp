@@ -6,12 +6,12 @@
 #include <random>
 #include <vector>
 
-#include "support/RangeError.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
 using Indices = std::vector<int>;
-using Testing::rangeError;
+using Testing::rangeErrorOf;
 
 constexpr char const* full = "linkqueue index space full";
 
@@ -32,13 +32,13 @@ struct Queue : Qor::ValueQueue<std::uint8_t, int> {
 TEST(LinkQueue, AnAppendLeavesOneIndexFreeBeforeTheHead) {
   Queue queue;
   for (int index = 0; index < 255; ++index) queue.put(index);
-  EXPECT_EQ(rangeError([&] { queue.put(255); }), full);
+  EXPECT_EQ(rangeErrorOf([&] { queue.put(255); }), full);
   EXPECT_EQ(queue.size(), 255U);
 
   queue._memberDel(0);
   queue.put(255);
   EXPECT_EQ(queue.nextIndex(), 0);
-  EXPECT_EQ(rangeError([&] { queue.put(0); }), full);
+  EXPECT_EQ(rangeErrorOf([&] { queue.put(0); }), full);
 }
 
 TEST(LinkQueue, AnAppendAtAMembersIndexChangesNothing) {
@@ -47,7 +47,7 @@ TEST(LinkQueue, AnAppendAtAMembersIndexChangesNothing) {
   queue.put(255);
   ASSERT_EQ(queue.nextIndex(), 0);
   auto const version = queue.version();
-  EXPECT_EQ(rangeError([&] { queue.put(0, 8); }), full);
+  EXPECT_EQ(rangeErrorOf([&] { queue.put(0, 8); }), full);
   EXPECT_EQ(queue.indices(), (Indices{0, 255}));
   EXPECT_EQ(queue[0]->value(), 7);
   EXPECT_EQ(queue.version(), version);
@@ -173,7 +173,8 @@ TEST(LinkQueue, AgreesWithASortedMapUnderRandomOperations) {
       int index = std::uint8_t(model.next + random() % (2 * reach) - reach);
       if (choice <= 2) {
         if (choice != 0) index = model.next;
-        ASSERT_EQ(rangeError([&] { queue.put(index, step); }).empty(), model.put(index, step));
+        ASSERT_EQ(rangeErrorOf([&] { queue.put(index, step); }) == Testing::noException,
+                  model.put(index, step));
         refused += queue[index] == nullptr || queue[index]->value() != step;
       } else if (choice <= 5) {
         if (choice != 3 && !queue.empty()) index = queue.headIndex();

@@ -7,7 +7,7 @@
 
 #include "msdp/collections/Notifiee.h"
 #include "msdp/collections/ValidPtr.h"
-#include "support/RangeError.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(Counted, SkipsAnAuditWhoseLevelHasItsTopBitSet) {
 
 TEST_F(Counted, AValidPtrIsNeverNull) {
   EXPECT_EQ(Qor::ValidPtr<Object>(object).get(), object.get());
-  EXPECT_EQ(Testing::rangeError([] { return Qor::ValidPtr<Object>(nullptr); }), "null ValidPtr");
+  EXPECT_EQ(Testing::rangeErrorOf([] { return Qor::ValidPtr<Object>(nullptr); }), "null ValidPtr");
 }
 
 TEST_F(Counted, OnlyAStrongNotifieeHoldsItsNotifier) {

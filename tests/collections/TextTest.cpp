@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "msdp/collections/TextForm.h"
-#include "support/RangeError.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using namespace std::string_view_literals;
 using Qor::strepToValue;
 using Qor::String8;
 using Qor::valueToStrep;
-using Testing::rangeError;
+using Testing::rangeErrorOf;
 
 TEST(String8, HoldsAnyBytesAndOrdersThemUnsigned) {
   String8 const string("a\0b"sv);
@@ -77,7 +77,7 @@ TEST(TextForm, OfANumberReadsBackIfItFitsItsType) {
 }
 
 TEST(TextForm, TextLeftOverIsARangeErrorThatNamesItsColumn) {
-  EXPECT_EQ(rangeError([] { strepToValue<String8>("'%s'x"); }),
+  EXPECT_EQ(rangeErrorOf([] { strepToValue<String8>("'%s'x"); }),
             "junk at column 4 deserializing '%s'x");
   EXPECT_TRUE(Qor::RangeException("").ids().has(12));
 }

@@ -8,7 +8,7 @@
 #include "msdp/collections/HashMap.h"
 #include "msdp/platform/obu/VrfName.h"
 #include "msdp/platform/velmo/Prefix.h"
-#include "support/RangeError.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(Prefix, HasALengthFrom0To32) {
 
 TEST(VrfName, HasAtMost100BytesAndSortsByThem) {
   EXPECT_EQ(VrfName(std::string(100, 'v').c_str()).view().size(), 100U);
-  EXPECT_EQ(Testing::rangeError([] { return VrfName(std::string(101, 'v').c_str()); }),
+  EXPECT_EQ(Testing::rangeErrorOf([] { return VrfName(std::string(101, 'v').c_str()); }),
             "VrfName::bytes > 100 not allowed");
   EXPECT_EQ(VrfName(static_cast<char const*>(nullptr)), VrfName());
   expectAscending<VrfName>({"", "B", "a", "blue", "default", "default2", "red", "\x80"});

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/ErrorOf.h"
 #include "support/LinkPair.h"
 #include "support/Recorder.h"
 #include "support/TreeText.h"
@@ -18,6 +19,7 @@ using testing::AllOf;
 using Testing::carry;
 using testing::ElementsAre;
 using testing::EndsWith;
+using Testing::errorOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Testing::LinkPair;
@@ -25,16 +27,6 @@ using Testing::treeText;
 using testing::UnorderedElementsAre;
 
 inline constexpr Limits lowMark{.highWater = 64 << 10};
-
-/// The message of the Qor::Exception that `work` throws.
-std::string errorOf(auto const& work) {
-  try {
-    work();
-  } catch (Qor::Exception const& error) {
-    return error.what();
-  }
-  return "no exception";
-}
 
 /// A text in which a chunk that is lost, repeated or out of place shows.
 inline Qor::String8 longText(std::size_t size) {

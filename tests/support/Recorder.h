@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "msdp/Msdp.h"
+#include "support/ErrorOf.h"
 
 namespace Routing::Msdp::Test {
+
+using Testing::rangeErrorOf;
 
 inline Velmo::IpAddr const peerA("10.0.0.1");
 inline Velmo::IpAddr const peerB("10.0.0.2");
@@ -25,16 +28,6 @@ std::string printed(auto const&... values) {
   std::ostringstream stream;
   (stream << ... << values);
   return stream.str();
-}
-
-/// The message of the Qor::RangeException that `work` throws.
-std::string rangeErrorOf(auto const& work) {
-  try {
-    work();
-  } catch (Qor::RangeException const& error) {
-    return error.what();
-  }
-  return "no exception";
 }
 
 using Calls = std::vector<std::string>;
