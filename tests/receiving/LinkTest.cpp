@@ -126,6 +126,38 @@ TEST(Link, ASteadyStreamOfChangesDoesNotStarveWhatIsOwed) {
   EXPECT_EQ(mirror->saMsg().size(), 2000U);
 }
 
+TEST(Link, AStormOfNewKeysStarvesNeitherOtherAttributesNorOlderKeys) {
+  constexpr unsigned live = 2000;
+  auto const owner = statusFactory("blue");
+  owner->peerStatusIs(peerA);
+  for (unsigned n = 0; n < live; ++n) owner->saMsgIs(nthPair(n), rp, peerA);
+  LinkPair links(lowMark);
+  auto const mirror = links.mirror(owner);
+
+  // Each turn's changes take more than twice what the reader takes.
+  unsigned oldest = 0;
+  auto const storm = [&](int turns) {
+    for (; turns > 0; --turns) {
+      for (int change = 0; change < 60; ++change, ++oldest) {
+        owner->saMsgDel(nthPair(oldest));
+        owner->saMsgIs(nthPair(oldest + live), rp, peerA);
+      }
+      carry(links.near, links.far, 4000);
+    }
+  };
+  storm(50);
+  unsigned const deleted = oldest;
+  owner->peerStatusDel(peerA);
+  owner->rpIs(rp, 1);
+  owner->lastGrpClearTimeIs(2);
+  storm(300);
+
+  EXPECT_FALSE(mirror->peerStatus(peerA));
+  EXPECT_EQ(mirror->rp(rp), 1);
+  EXPECT_EQ(mirror->lastGrpClearTime(), 2);
+  for (unsigned n = 0; n < deleted; ++n) ASSERT_FALSE(mirror->saMsg(nthPair(n))) << n;
+}
+
 TEST(Link, ReceiveFromInsideReceiveIsAnExceptionThatDoesNoHarm) {
   auto const owner = configFactory("blue");
   LinkPair links;

@@ -124,6 +124,23 @@ TEST_F(KeyedTransfer, AnOwedKeyGoesOutOnceInItsLatestStateUnlessItWasWrittenMean
                                    deletionRecord(keys[1]), memberRecord(keys[2])));
 }
 
+TEST_F(KeyedTransfer, AKeyThatBecomesOwedBehindTheWalkWaitsForTheNextRound) {
+  drain();
+  stall();
+  for (int const n : {1, 2, 3}) mesh->memberDel(keys[n]);
+  take();
+  EXPECT_THAT(step(), ElementsAre(deletionRecord(keys[1])));
+
+  mesh->memberIs(keys[2], true);  // Where the walk stopped. Written at once, so no longer owed.
+  stall();
+  for (int const n : {0, 4}) mesh->memberDel(keys[n]);
+  mesh->isNondestructingIs(true);
+  mesh->isNondestructingIs(false);
+  EXPECT_THAT(drain(),
+              ElementsAre(memberRecord(keys[2]), deletionRecord(keys[3]), deletionRecord(keys[4]),
+                          plainRecord(root, 6, Bytes().u8(0)), deletionRecord(keys[0])));
+}
+
 TEST_F(KeyedTransfer, WithoutAFullTransferIsACommitAndTheOwedKeys) {
   adapter(mesh)->flowOut()->qorDataBitsIs(0x04);
   adapter(mesh)->flowOut()->qorIsMemberDirtyIs(keys[3], true);

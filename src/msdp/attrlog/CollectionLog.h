@@ -44,14 +44,17 @@ struct CollectionLog {
       adapter.sendTransactionMarker(A::id, Marker::commit, 0);
     }
 
-    auto const& owed = dirtyKeysIn<A>(*flow);
+    auto& owed = dirtyKeysIn<A>(*flow);
     if (stopped) return owed.empty();
-    for (auto const& entry : owed) {
-      if (!adapter.continueFlowOut()) return false;
-      write(adapter, entry.key());
-      if (flow->isPaused()) return false;
+    // The attribute's turn ends with the set. Keys that became owed behind the walk wait for the
+    // next round, or a storm of them would starve the later keys and attributes.
+    auto at = owed.resumeWalk();
+    for (; at && adapter.continueFlowOut(); ++at) {
+      write(adapter, at.key());
+      if (flow->isPaused()) break;
     }
-    return true;
+    if (at) owed.interruptWalkAt(at.key());
+    return !at;
   }
 
   static void transact(StateAdapter& adapter, Marker type) {

@@ -15,7 +15,7 @@ void sendPendingAborts(StateAdapter& adapter, OutputFlow& flow) {
   }
 }
 
-/// False when part of the attribute is still owed.
+/// False when the attribute was interrupted, and its turn goes on.
 bool flushAttribute(StateAdapter& adapter, OutputFlow& flow, LoggedAttribute const& row) {
   flow.attrIdIs(row.id);
   if (isKeyed(row.kind)) return row.transfer(adapter);

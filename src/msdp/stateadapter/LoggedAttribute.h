@@ -28,7 +28,7 @@ struct LoggedAttribute : AttributeTag {
   /// Reads the payload of one of its records.
   void (*read)(StateAdapter& adapter, IncomingRecord const& record);
 
-  /// Strings and collections: writes what is owed, and says whether that was all.
+  /// Strings and collections: writes what is owed, and says whether its turn is over.
   bool (*transfer)(StateAdapter& adapter) = nullptr;
   /// Collections: marks the members at a begin, and sweeps them at a commit.
   void (*transact)(StateAdapter& adapter, Qor::StreamAdapter::AttrTransactionType type) = nullptr;

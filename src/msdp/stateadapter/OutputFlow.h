@@ -6,6 +6,8 @@
 // been touched, never with the number of changes.
 #pragma once
 
+#include <optional>
+
 #include "msdp/model/SchemaEntity.h"
 #include "msdp/platform/qor/attrlog/EntityAdapter.h"
 
@@ -50,6 +52,16 @@ class DirtyKeySet : public Qor::ValueMap<Key, bool> {
     auto const entry = this->memberDel(which);
     return entry && entry->value();
   }
+
+  /// Starts a walk: where the one before was interrupted, or else at the first key.
+  auto resumeWalk() {
+    auto const from = std::exchange(interruptedAt_, std::nullopt);
+    return from ? typename DirtyKeySet::IteratorConst(this, *from) : this->begin();
+  }
+  void interruptWalkAt(Key const& key) { interruptedAt_ = key; }
+
+ private:
+  std::optional<Key> interruptedAt_;
 };
 
 class QOR_EXPORT OutputFlow : public Qor::NboAttrLog::FlowOut {
