@@ -80,6 +80,17 @@ TEST(Link, AnAnswerOfAnotherTypeFailsTheLink) {
   EXPECT_THAT(errorOf([&] { links.pump(); }), AllOf(HasSubstr("another type"), EndsWith("near")));
 }
 
+TEST(Link, OneMirrorForTwoTreesFailsTheLink) {
+  auto const blue = configFactory("blue");
+  auto const red = configFactory("red");
+  red->peerConfigIs(peerA, "Loopback0");
+  LinkPair links;
+  auto const mirror = links.mirror(blue);
+  EXPECT_THAT(errorOf([&] { links.mirror(red, Access::ownerWrites, mirror); }),
+              AllOf(HasSubstr("'blue'"), HasSubstr("on this link already"), EndsWith("near")));
+  EXPECT_EQ(treeText(mirror), treeText(blue));
+}
+
 TEST(Link, AnEntityIsOnALinkOnceOnly) {
   auto const owner = configCollFactory("config");
   auto const vrf = owner->vrfConfigIs("blue");

@@ -91,8 +91,9 @@ class QOR_HIDDEN Link::State : public PtrInterface {
   void requireNotOnLink(Ptr<Entity> const& entity) const {
     for (Root const& root : roots_) {
       if (isWithin(entity, root.entity) || isWithin(root.entity, entity)) {
-        throwRangeException(entity->fullName() + " overlaps " + root.entity->fullName() +
-                            ", which is on this link already");
+        String8 const overlap =
+            entity == root.entity ? "" : " overlaps " + root.entity->fullName() + ", which";
+        throwRangeException(entity->fullName() + overlap + " is on this link already");
       }
     }
   }
@@ -171,9 +172,6 @@ class QOR_HIDDEN Link::State : public PtrInterface {
                           announced.entity->fullName());
     }
 
-    // A mirror may be announced again.
-    std::erase_if(
-        roots_, [&](Root const& root) { return !root.published && root.entity == answer.entity; });
     requireNotOnLink(answer.entity);
     Root const root = mount(answer.entity, answer.access, false);
     root.adapter->doEntityIdIs(announced.id, demuxer_, true);

@@ -24,7 +24,7 @@ namespace Qor::NboAttrLog {
 enum class Access { ownerWrites, bothWrite };
 
 /// An acceptor's answer: the announced entity, one of the same type that is to become equal to it,
-/// or null to skip that tree.
+/// or null to skip that tree. One that is on this link already fails the link.
 struct Mount {
   Ptr<Entity> entity;
   Access access = Access::ownerWrites;
