@@ -97,6 +97,41 @@ TEST(Reconnect, RepairsAMirrorWhoseLinkWasCutAtAnyPoint) {
   }
 }
 
+TEST(Reconnect, TheEarlierOfTwoLinksOfAMirrorFailsAndItsLateRecordsDoNoHarm) {
+  for (Access const access : {Access::ownerWrites, Access::bothWrite}) {
+    for (bool const announcedInTime : {true, false}) {
+      SCOPED_TRACE(printed("access ", static_cast<int>(access), ", in time ", announcedInTime));
+      auto const owner = statusFactory("blue");
+      owner->rpIs(peerA, 1);
+      owner->rpIs(peerB, 1);
+      auto const mirror = oldMirrorOf(owner);
+      auto const accept = [&](auto const&) { return Mount{mirror, access}; };
+      LinkPair lost;
+      lost.far.acceptorIs(accept);
+      lost.near.publish(owner, access);
+      if (announcedInTime) lost.pump();
+      owner->rpIs(peerA, 2);
+      auto const pending = lost.near.pending();
+      std::vector<std::byte> const inSocket(pending.begin(), pending.end());
+
+      owner->rpDel(peerA);
+      owner->rpIs(peerB, 3);
+      std::string const expected = treeText(owner);
+      LinkPair links;
+      links.far.acceptorIs(accept);
+      links.near.publish(owner, access);
+      // To between the begin and the commit.
+      while (mirror->rp(peerB) != 3) ASSERT_EQ(carry(links.near, links.far, 1), 1U);
+      EXPECT_THAT(errorOf([&] { lost.far.receive(inSocket); }),
+                  AllOf(HasSubstr("has been replaced"), EndsWith("near")));
+
+      links.pump();
+      EXPECT_EQ(treeText(mirror), expected);
+      EXPECT_EQ(treeText(owner), expected);
+    }
+  }
+}
+
 TEST(Reconnect, AReactorMayChangeTheParentWhileAChildTakesItsArguments) {
   auto const owner = configFactory("blue");
   owner->peerConfigIs(peerA, "old");
@@ -220,6 +255,31 @@ TEST(Relay, PassesOnAQueueThatArrivesWholeOnlyAfterItsCommit) {
   }
   EXPECT_THAT(seen, ElementsAre(ElementsAre(0, 1, 7, 254), ElementsAre(254, 0, 1, 2)));
   EXPECT_EQ(treeText(leaf), treeText(owner));
+}
+
+TEST(Relay, DoesNotWaitForALostLinksQueueOnceAnotherLinkBringsIt) {
+  for (bool const relayPublishes : {false, true}) {
+    SCOPED_TRACE(relayPublishes);
+    auto const writer = configFactory("blue");
+    auto const relay = configFactory("blue");
+    LinkPair lost(lowMark), up(lowMark), down;
+    auto const leaf = down.mirror(relay);
+    // Behind a long string, the queue is owed and goes whole. The writer is at the near end.
+    auto const connectAndWrite = [&](LinkPair& links, std::vector<int> const& queue) {
+      links.mirror(relayPublishes ? relay : writer, Access::bothWrite,
+                   relayPublishes ? writer : relay);
+      if (relayPublishes) std::swap(links.near, links.far);
+      writer->originatorIdIs(longText(100'000 + queue.size()));
+      queueIs(*writer, queue);
+    };
+    connectAndWrite(lost, {1, 2});
+    while (relay->defaultPeer().empty()) ASSERT_NE(carry(lost.near, lost.far, 16), 0U);
+
+    connectAndWrite(up, {3, 4, 5});
+    up.pump();
+    down.pump();
+    EXPECT_THAT(queueOrder(*leaf), ElementsAre(3, 4, 5));
+  }
 }
 
 }  // namespace

@@ -25,33 +25,21 @@ void StateAdapter::incomingQueueIs(QueueTransfer state) {
   bool const ends = state == QueueTransfer::none && before != QueueTransfer::none;
   if (!begins && !ends) return;
   findSibling(*this, [&](StateAdapter& sibling) {
-    // A transfer that is still open elsewhere belongs to a link that this one has replaced.
+    // A transfer that is still open elsewhere is a lost link's. At the end that publishes, nothing
+    // else tells that this link has replaced it.
     if (begins) sibling.incomingQueue_ = QueueTransfer::none;
     if (ends) sibling.oweQueue();
     return false;
   });
 }
 
-void StateAdapter::onInputGivenUp() {
-  if (std::exchange(incomingQueue_, QueueTransfer::none) == QueueTransfer::none) return;
-  findSibling(*this, [](StateAdapter& sibling) {
-    // One that has held nothing back may be on the link that replaces this one. It would send half
-    // of an old queue to the very end that is about to send the new one.
-    if (sibling.heldBackQueue_) sibling.oweQueue();
-    return false;
+bool StateAdapter::holdsBackQueue() const {
+  return findSibling(*this, [](StateAdapter const& sibling) {
+    return sibling.incomingQueue_ != QueueTransfer::none;
   });
 }
 
-bool StateAdapter::holdsBackQueue() {
-  bool const arriving = findSibling(*this, [](StateAdapter const& sibling) {
-                          return sibling.incomingQueue_ != QueueTransfer::none;
-                        }) != nullptr;
-  heldBackQueue_ |= arriving;
-  return arriving;
-}
-
 void StateAdapter::oweQueue() {
-  heldBackQueue_ = false;
   // A read-only adapter has refused each change already.
   if (hasFlag(Qor::AdapterFlag::readOnly)) return;
   for (LoggedAttribute const& row : attributes()) {

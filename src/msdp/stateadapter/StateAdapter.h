@@ -102,7 +102,7 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   QueueTransfer incomingQueue() const { return incomingQueue_; }
   void incomingQueueIs(QueueTransfer state);
   /// For a writer: true while the queue arrives on another adapter. It is then owed afterwards.
-  bool holdsBackQueue();
+  bool holdsBackQueue() const;
   /// Writes the queue's two indices.
   void sendQueueIndices();
 
@@ -115,7 +115,7 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   void start(Qor::Ptr<Qor::Entity::NotifieeConst> reactor, Qor::Entity const* entity);
 
   bool isSentWhole(Qor::AttributeId id) const override;
-  void onInputGivenUp() override;
+  void onInputGivenUp() override { incomingQueueIs(QueueTransfer::none); }
 
  private:
   void refuseLocalChange(AttributeTag const& attribute);
@@ -123,7 +123,6 @@ class QOR_EXPORT StateAdapter : public ReactorOwner<Qor::Entity::QorNboAttrLogSa
   void oweQueue();
 
   QueueTransfer incomingQueue_ = QueueTransfer::none;
-  bool heldBackQueue_ = false;
 };
 
 /// The entity of an adapter of A's type.

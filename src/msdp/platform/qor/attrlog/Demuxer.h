@@ -123,7 +123,8 @@ class QOR_EXPORT Demuxer : public PtrInterface {
 /// process must be used by one thread at a time.
 class QOR_EXPORT DemuxerManager {
  public:
-  /// For a range-for. It holds the demultiplexers, so links may come and go on the way.
+  /// For a range-for, oldest first. It holds the demultiplexers, so links may come and go
+  /// meanwhile.
   std::vector<Ptr<Demuxer>> nboDemuxerIterator() const { return {open_.begin(), open_.end()}; }
 
  private:

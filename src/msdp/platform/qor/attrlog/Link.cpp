@@ -157,6 +157,24 @@ class QOR_HIDDEN Link::State : public PtrInterface {
     }
   }
 
+  /// A mirror has one source, the latest of the links that accept it. What a lost link still reads
+  /// would corrupt its successor's transfer.
+  void becomeSourceOf(Entity const& mirror) const {
+    bool otherIsLater = false;
+    for (Ptr<Demuxer> const& other : globalNboAttrLogDemuxerManager()->nboDemuxerIterator()) {
+      otherIsLater |= other == demuxer_;
+      auto const adapter = mirror.qorNboAttrLogSa(other->out());
+      if (!adapter || !adapter->hasFlag(AdapterFlag::root) || !adapter->hasUnifiedEntityId())
+        continue;
+
+      String8 const replaced = "this link has been replaced as the source of " + mirror.fullName();
+      if (otherIsLater) throwInternalException(replaced);
+      other->fail(std::make_exception_ptr(InternalException(replaced)));
+      // Now, so that a queue that it leaves half received is not owed on this link.
+      other->close();
+    }
+  }
+
   void accept(Announcement const& announced) {
     // Whether the id may be bound already depends on the answer; all else is checked before.
     if (!demuxer_->reactor(announced.id)) {
@@ -173,6 +191,7 @@ class QOR_HIDDEN Link::State : public PtrInterface {
     }
 
     requireNotOnLink(answer.entity);
+    becomeSourceOf(*answer.entity);
     Root const root = mount(answer.entity, answer.access, false);
     root.adapter->doEntityIdIs(announced.id, demuxer_, true);
     root.adapter->doAdoptArguments(*announced.entity);

@@ -8,6 +8,7 @@
 // value over Limits::maxValue the link has failed: receive and pending throw that error, a
 // Qor::Exception that names the peer, from then on. The entities stay valid and other links go on.
 // To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror.
+// A mirror has one source: of two links that accept it, the one that was made earlier fails.
 // Destroy a link whose connection is lost: if a queue was arriving on it, a relay waits for the
 // rest.
 #pragma once
