@@ -273,5 +273,21 @@ TEST(Link, ARemovedChildThatGoesOnWritingIsSkippedAndCounted) {
   EXPECT_EQ(treeText(mirror), treeText(owner));
 }
 
+TEST(Link, AChildOfARemovedVrfMayBePublished) {
+  auto const owner = configCollFactory("config");
+  LinkPair links;
+  links.mirror(owner);
+  auto const vrf = owner->vrfConfigIs("blue");
+  auto const peer = vrf->peerConfigIs(peerA, "old");
+  owner->vrfConfigDel("blue");
+
+  std::vector<Qor::Ptr<Qor::Entity>> mirrors;
+  acceptAll(links.far, mirrors);
+  links.near.publish(peer);
+  peer->connSrcIs("new");
+  links.pump();
+  EXPECT_EQ(treeText(mirrors.at(0)), treeText(peer));
+}
+
 }  // namespace
 }  // namespace Routing::Msdp::Test

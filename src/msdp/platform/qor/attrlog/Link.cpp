@@ -103,9 +103,11 @@ class QOR_HIDDEN Link::State : public PtrInterface {
     if (access == Access::ownerWrites) {
       flags |= published ? AdapterFlag::readOnlyProxy : AdapterFlag::readOnly;
     }
-    // A child that was removed from a tree on this link may still have its adapter.
-    auto const left = entity->qorNboAttrLogSa(demuxer_->out());
-    if (left && !left->hasFlag(AdapterFlag::root)) left->doRemountSelf(nullptr);
+    // What was removed from a tree on this link may still have its adapters, and a parent's would
+    // announce the entity again.
+    for (Ptr<Entity> at = entity; at; at = at->parent()) {
+      if (auto const left = at->qorNboAttrLogSa(demuxer_->out())) left->doRemountSelf(nullptr);
+    }
 
     auto const adapter = entity->qorNboAttrLogSaIs(flags, static_cast<unsigned>(SyncMode::syncing),
                                                    demuxer_->out(), nullptr);
