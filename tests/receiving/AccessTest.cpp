@@ -117,6 +117,10 @@ TEST(BothWrite, WhatAReactorChangesIsSentEvenInTheRecordsOwnAttribute) {
       {[](Config& c) { c.cliRpDel(rp); }, [](Config& c) { c.cliRpIs(rp, false); }},
       {[](Config& c) { c.cliRpIs(peerB, true); }, [](Config& c) { c.cliRpDel(peerB); }},
       {[](Config& c) { c.defaultPeerEnq({}); }, [](Config& c) { c.defaultPeerDel(1); }},
+      {[](Config& c) { c.defaultPeerDeq(); },
+       [](Config& c) {
+         c.defaultPeerMetadataIs({7, 7});
+       }},
       {[](Config& c) { c.meshGroupIs("edge"); }, [](Config& c) { c.meshGroupDel("edge"); }},
       {[](Config& c) { c.meshGroupIs("edge"); }, [](Config& c) { c.meshGroupIs("other"); }},
       {[](Config& c) { c.meshGroupDel("core"); }, [](Config& c) { c.meshGroupIs("core"); }},

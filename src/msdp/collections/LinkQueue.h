@@ -98,7 +98,7 @@ class LinkQueue {
 
   std::size_t size() const noexcept { return count_; }
   bool empty() const noexcept { return count_ == 0; }
-  /// Grows with every change of the links.
+  /// Grows with every change of the links, and with indicesIs.
   std::uint32_t version() const noexcept { return version_; }
   T* head() const noexcept { return head_.get(); }
 
@@ -115,6 +115,7 @@ class LinkQueue {
   void indicesIs(Index headIndex, Index nextIndex) noexcept {
     headIndex_ = headIndex;
     nextIndex_ = nextIndex;
+    ++version_;
   }
 
   /// The member with this index, or null.
