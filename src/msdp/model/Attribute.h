@@ -71,6 +71,15 @@ struct Attribute {
   static constexpr Qor::AttributeId id = rowId;
 };
 
+/// Gives the rows back. Of two with one identifier, the second would never reach a mirror.
+template <class... Rows>
+constexpr auto inIdentifierOrder(List<Rows...> rows) {
+  static_assert(
+      [last = -1]() mutable { return ((std::exchange(last, Rows::id) < Rows::id) && ...); }(),
+      "a table's identifiers must strictly increase, inherited rows included");
+  return rows;
+}
+
 /// What the attribute's reader gives. A collection has the types Key, Value and Member.
 template <class A>
 using ValueOf = std::remove_cvref_t<decltype(A::get(std::declval<typename A::Owner const&>()))>;
@@ -116,11 +125,12 @@ inline constexpr char const* keyNameOf = X::Attr::Arguments::apply([]<class Key,
 #define MSDP_ATTRIBUTE_LIST_ITEM(kind, id, attr, Name) +::Routing::Msdp::List<Name>()
 
 /// The inside of a type's `Attr`: the descriptors, their list Own, and the constructor's Arguments.
-#define MSDP_ATTRIBUTE_DESCRIPTORS(Type, TABLE, ...)                               \
-  using Owner = Type;                                                              \
-  static constexpr char const* typeName = #Type;                                   \
-  TABLE(MSDP_ATTRIBUTE_DESCRIPTOR)                                                 \
-  using Own = decltype(::Routing::Msdp::List<>() TABLE(MSDP_ATTRIBUTE_LIST_ITEM)); \
+#define MSDP_ATTRIBUTE_DESCRIPTORS(Type, TABLE, ...)                                          \
+  using Owner = Type;                                                                         \
+  static constexpr char const* typeName = #Type;                                              \
+  TABLE(MSDP_ATTRIBUTE_DESCRIPTOR)                                                            \
+  using Own =                                                                                 \
+      decltype(inIdentifierOrder(::Routing::Msdp::List<>() TABLE(MSDP_ATTRIBUTE_LIST_ITEM))); \
   using Arguments = ::Routing::Msdp::List<__VA_ARGS__>;
 
 // Where a row must be spelled differently by kind:

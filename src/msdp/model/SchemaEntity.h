@@ -238,7 +238,7 @@ class NotifieeOf : public Base {
   using Super = SuperType;                                                            \
   struct Attr : Super::Attr {                                                         \
     MSDP_ATTRIBUTE_DESCRIPTORS(Type, TABLE, __VA_ARGS__)                              \
-    using All = decltype(Super::Attr::All() + Own());                                 \
+    using All = decltype(inIdentifierOrder(Super::Attr::All() + Own()));              \
     static constexpr int level = Super::Attr::level + 1;                              \
   };                                                                                  \
   class QorNboAttrLogSa;                                                              \
