@@ -157,6 +157,17 @@ TEST_F(DefaultPeerQueue, AnIteratorRemovesOnlyTheVeryMemberItStandsOn) {
   EXPECT_EQ(indices(), (Indices{0, 1}));
 }
 
+TEST_F(DefaultPeerQueue, DelAllLeavesTheFallbackThatAReactorAppends) {
+  fill(0, 2);
+  int fallbacks = 0;
+  log->reaction = [&] {
+    if (config->defaultPeer().empty() && ++fallbacks < 1000) config->defaultPeerEnq(peer(9));
+  };
+  config->defaultPeerDelAll();
+  EXPECT_EQ(fallbacks, 1);
+  EXPECT_EQ(indices(), Indices{2});
+}
+
 TEST_F(DefaultPeerQueue, AfterAnyChangesIndicesAreDistinctAndDelAllReportsThemInOrder) {
   std::mt19937 random(1);
   auto const nearTheWrap = [&] { return static_cast<std::uint8_t>(250 + random() % 12); };

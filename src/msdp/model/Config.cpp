@@ -47,7 +47,11 @@ DefaultPeer Config::defaultPeerDel(DefaultPeerQueue::IteratorConst const& at) {
 
 void Config::defaultPeerDelAll() {
   Qor::Ptr<Config> const self(this);
-  for (auto member = defaultPeer_.begin(); member; ++member) defaultPeerDel(member);
+  // Counted first, so that a handler that appends cannot hold us here.
+  auto left = defaultPeer_.size();
+  for (auto member = defaultPeer_.begin(); member && left > 0; ++member, --left) {
+    defaultPeerDel(member);
+  }
 }
 
 void Config::defaultPeerMetadataIs(DefaultPeerMetadata const& indices) {
