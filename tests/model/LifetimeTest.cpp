@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "msdp/platform/qor/Dir.h"
 #include "support/Recorder.h"
 
 namespace Routing::Msdp::Test {
@@ -144,6 +145,8 @@ TEST(Lifetime, ReleasingARootTakesItsTreeApart) {
   EXPECT_FALSE(config->parent());
   auto const request = clearConfigCollFactory("clear")->vrfConfigIs("blue");
   EXPECT_FALSE(request->parent());
+  auto const ofAnUncounted = Config("blue").peerConfigIs(peerA, "");
+  EXPECT_FALSE(ofAnUncounted->parent());
 }
 
 TEST(Lifetime, ChildrenThatAHandlerAddsToADyingEntityLoseTheirParentToo) {
@@ -159,6 +162,59 @@ TEST(Lifetime, ChildrenThatAHandlerAddsToADyingEntityLoseTheirParentToo) {
   config = nullptr;
   ASSERT_EQ(added.size(), 2U);
   for (auto const& peer : added) EXPECT_FALSE(peer->parent());
+}
+
+TEST(Lifetime, AnEntityThatAHandlerKeepsAsItDiesLivesOnEmptied) {
+  for (bool const throughAChild : {false, true}) {
+    SCOPED_TRACE(throughAChild);
+    auto const vrfs = configCollFactory("config");
+    vrfs->vrfConfigIs("blue")->peerConfigIs(peerA, "");
+    auto const mesh = vrfs->vrfConfig("blue")->meshGroupIs("core");
+    auto const log = record(vrfs->vrfConfig("blue"));
+    Qor::Ptr<Qor::Entity> kept;
+    log->reaction = [&] {
+      if (!kept) kept = throughAChild ? mesh->parent() : log->notifier();
+    };
+    vrfs->vrfConfigDel("blue");
+    EXPECT_EQ(log->take(), (Calls{"onPeerConfig 10.0.0.1", "onMeshGroup core"}));
+    ASSERT_EQ(log->notifier(), kept);
+    EXPECT_TRUE(log->notifier()->peerConfig().empty());
+    EXPECT_FALSE(mesh->parent());
+
+    kept = nullptr;
+    EXPECT_FALSE(log->notifier());
+  }
+}
+
+TEST(Lifetime, ADirectoryThatAnEntrysHandlerKeepsAsItDiesLivesOnEmptied) {
+  auto directory = Qor::makePtr<Qor::Dir>(Qor::Name("msdp"));
+  auto const watcher = attach<Qor::Entity::NotifieeConst>(directory);
+  auto const log =
+      attach<Recorder<ConfigColl>>(directory->entryIs(configCollFactory("config"))->entity());
+  log->notifier()->newVrfConfig("blue");
+  Qor::Ptr<Qor::PtrInterface const> kept;
+  log->reaction = [&] { kept = watcher->notifier(); };
+  directory = nullptr;
+  ASSERT_TRUE(watcher->notifier());
+  EXPECT_FALSE(Qor::dynamicCast<Qor::Dir const>(kept)->entry("config"));
+}
+
+TEST(Lifetime, ADyingEntityReportsEveryRemovalThoughAnExceptionHandlerThrows) {
+  struct Rethrowing : Recorder<Config> {
+    void onZeroReferences() override { heard("onZeroReferences"); }
+    using Recorder::onNotificationException;
+    void onNotificationException(Qor::AttributeId) override { throw; }
+  };
+  auto config = configFactory("blue");
+  config->peerConfigIs(peerA, "");
+  config->meshGroupIs("core");
+  auto const first = attach<Rethrowing>(config);
+  first->throwFromHandlers();
+  auto const second = record(config);
+  config = nullptr;
+  EXPECT_EQ(first->take(),
+            (Calls{"onZeroReferences", "onPeerConfig 10.0.0.1", "onMeshGroup core"}));
+  EXPECT_EQ(second->take(), (Calls{"onPeerConfig 10.0.0.1", "onMeshGroup core"}));
 }
 
 TEST(Lifetime, AHandlerMayReleaseTheEntityAndItsOwnReactor) {

@@ -79,7 +79,8 @@ class QOR_EXPORT PtrInterface::NotifieeConst : public PtrInterface {
   virtual String8 name() const { return {}; }
 
   /// One of this notifiee's handlers threw; std::current_exception() is that exception. By default
-  /// it is dropped. An exception from here leaves the operation that made the change.
+  /// it is dropped. An exception from here leaves the operation that made the change; it is
+  /// dropped if the notifier is dying.
   virtual void onNotificationException(AttributeId /*id*/) { onNotificationException(); }
   virtual void onNotificationException() {}
 

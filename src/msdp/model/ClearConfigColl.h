@@ -15,7 +15,6 @@ class QOR_EXPORT ClearConfigColl : public SchemaEntity {
 
  public:
   explicit ClearConfigColl(Qor::Name name) : SchemaEntity(std::move(name)) {}
-  ~ClearConfigColl() override { releaseChildren<Attr::VrfConfig>(vrfConfig_); }
 
   /// The latest request for each VRF.
   using VrfConfigMap = ChildMap<ClearConfig, L3::VrfName>;

@@ -49,9 +49,6 @@ class QOR_EXPORT Config : public SchemaEntity, public Qor::HashMapMember<Config>
 
  public:
   explicit Config(L3::VrfName vrfName) : vrfName_(std::move(vrfName)) {}
-  ~Config() override {
-    releaseChildren<Attr::PeerConfig, Attr::MeshGroup>(peerConfig_, meshGroup_);
-  }
 
   L3::VrfName vrfName() const { return vrfName_; }
   L3::VrfName const& fwkKey() const { return vrfName_; }

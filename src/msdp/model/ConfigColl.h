@@ -17,7 +17,6 @@ class QOR_EXPORT ConfigColl : public SchemaEntity {
 
  public:
   explicit ConfigColl(Qor::Name name) : SchemaEntity(std::move(name)) {}
-  ~ConfigColl() override { releaseChildren<Attr::VrfConfig>(vrfConfig_); }
 
   /// The configuration of each VRF.
   using VrfConfigMap = ChildMap<Config, L3::VrfName>;

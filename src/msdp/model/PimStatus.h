@@ -19,7 +19,6 @@ class QOR_EXPORT PimStatus : public SchemaEntity, public Qor::HashMapMember<PimS
 
  public:
   explicit PimStatus(L3::VrfName vrfName) : vrfName_(std::move(vrfName)) {}
-  ~PimStatus() override { releaseChildren<Attr::SaMsg>(saMsg_); }
 
   L3::VrfName vrfName() const { return vrfName_; }
   L3::VrfName const& fwkKey() const { return vrfName_; }

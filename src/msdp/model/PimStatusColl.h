@@ -15,7 +15,6 @@ class QOR_EXPORT PimStatusColl : public SchemaEntity {
 
  public:
   explicit PimStatusColl(Qor::Name name) : SchemaEntity(std::move(name)) {}
-  ~PimStatusColl() override { releaseChildren<Attr::VrfStatus>(vrfStatus_); }
 
   /// The PIM-facing status of each VRF.
   using VrfStatusMap = ChildMap<PimStatus, L3::VrfName>;

@@ -15,6 +15,9 @@
 //   xNotify(key)   only notifies
 //   newX(key, ...) only adds, even beside an equal key. Nobody hears of the member, and it need not
 //                  reach a mirror, until its key is notified.
+//
+// An entity that loses its last reference removes its children, and notifies each key. If a handler
+// keeps a pointer to it, it lives on without them, and on no link.
 #pragma once
 
 #include "msdp/collections/HashMap.h"
@@ -163,17 +166,25 @@ class QOR_EXPORT SchemaEntity : public Qor::Entity {
     }
   }
 
-  /// For a destructor, with all its child collections. No child may keep its link to this entity,
-  /// so those that handlers have added meanwhile go too; silently, or there might be no end to it.
-  template <class... A>
-  void releaseChildren(auto&... maps) {
-    (delAll<A>(maps), ...);
-    auto const dropRest = [](auto& map) {
-      for (auto child = map.begin(); child; child = map.begin()) {
-        map.memberDel(child)->parentIs(nullptr);
-      }
+  /// No child may keep its link to the entity, so those that handlers have added meanwhile go too;
+  /// silently, or there might be no end to it.
+  template <class X>
+  void releaseChildrenOf(X& entity) {
+    auto const forEachMap = [&](auto const& visit) {
+      X::Attr::All::forEach([&]<class A>() {
+        if constexpr (A::kind == Kind::Children)
+          visit(A(), const_cast<ValueOf<A>&>(A::get(entity)));
+      });
     };
-    (dropRest(maps), ...);
+    forEachMap([&]<class A>(A, auto& map) { delAll<A>(map); });
+    for (bool again = true; std::exchange(again, false);) {
+      forEachMap([&](auto, auto& map) {
+        for (auto child = map.begin(); child; ++child) {
+          if (auto const removed = map.memberDel(child)) removed->parentIs(nullptr);
+          again = true;
+        }
+      });
+    }
   }
 
   /// The name of one of X's own attributes, or null.
@@ -241,6 +252,8 @@ class NotifieeOf : public Base {
     using All = decltype(inIdentifierOrder(Super::Attr::All() + Own()));              \
     static constexpr int level = Super::Attr::level + 1;                              \
   };                                                                                  \
+  /* Finds children only in an entity that did not end by its count. */               \
+  ~Type() override { releaseChildrenOf(*this); }                                      \
   class QorNboAttrLogSa;                                                              \
   class QOR_HIDDEN GenericIf_;                                                        \
   class QOR_HIDDEN _Type;                                                             \
@@ -255,4 +268,5 @@ class NotifieeOf : public Base {
       Qor::PtrInterface* entry) override;                                             \
                                                                                       \
  protected:                                                                           \
+  void releaseChildren() override { releaseChildrenOf(*this); }                       \
   Qor::String8 keyText() const override { return keyTextOf(*this); }

@@ -22,10 +22,6 @@ class QOR_EXPORT Status : public SchemaEntity, public Qor::HashMapMember<Status>
 
  public:
   explicit Status(L3::VrfName vrfName) : vrfName_(std::move(vrfName)) {}
-  ~Status() override {
-    releaseChildren<Attr::SaMsg, Attr::RejectedSAMsg, Attr::PeerStatus>(saMsg_, rejectedSAMsg_,
-                                                                        peerStatus_);
-  }
 
   L3::VrfName vrfName() const { return vrfName_; }
   L3::VrfName const& fwkKey() const { return vrfName_; }

@@ -15,7 +15,6 @@ class QOR_EXPORT StatusColl : public SchemaEntity {
 
  public:
   explicit StatusColl(Qor::Name name) : SchemaEntity(std::move(name)) {}
-  ~StatusColl() override { releaseChildren<Attr::VrfStatus>(vrfStatus_); }
 
   /// The status of each VRF.
   using VrfStatusMap = ChildMap<Status, L3::VrfName>;

@@ -2,8 +2,10 @@
 
 namespace Qor {
 
-Dir::~Dir() {
-  for (Entry const& entry : entries_) entry.entity()->parentIs(nullptr);
+Dir::~Dir() { releaseChildren(); }
+
+void Dir::releaseChildren() {
+  while (!entries_.empty()) entries_.memberDel(entries_.begin())->entity()->parentIs(nullptr);
 }
 
 Ptr<Dir::Entry> Dir::entryIs(Ptr<Entity> const& entity) {

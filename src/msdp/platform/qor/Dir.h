@@ -35,6 +35,8 @@ class QOR_EXPORT Dir : public Entity {
   Ptr<Entry> entryIs(Ptr<Entity> const& entity);
 
  private:
+  void releaseChildren() final;
+
   HashMap<Entry, Name, Entry> entries_;
 };
 

@@ -47,6 +47,7 @@ void Entity::isNondestructingIs(bool nondestructing) {
 
 void Entity::zeroReferencesIs(bool) {
   notifyAll(FwkAttr::zeroReferences, [](NotifieeConst& notifiee) { notifiee.onZeroReferences(); });
+  if (isDying()) releaseChildren();
 }
 
 void Entity::walkNotifiees(AttributeId id, void const* context,
@@ -58,7 +59,12 @@ void Entity::walkNotifiees(AttributeId id, void const* context,
       Expect const scope(Exception::anyId);
       call(context, *notifiee);
     } catch (...) {
-      notifiee->onNotificationException(id);
+      try {
+        notifiee->onNotificationException(id);
+      } catch (...) {
+        // Dropping a reference has no caller to take it.
+        if (!isDying()) throw;
+      }
     }
   }
 }

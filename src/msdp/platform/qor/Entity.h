@@ -71,6 +71,9 @@ class QOR_EXPORT Entity : public PtrInterface {
   /// The text form of this entity's key in its parent's collection, for fullName.
   virtual String8 keyText() const { return {}; }
   virtual void handleParent(Ptr<Entity> const& /*parent*/) {}
+  /// Called once the last reference has gone and the adapters have left. The destructor would be
+  /// too late: the handlers that run here may keep the entity.
+  virtual void releaseChildren() {}
 
   /// The notification walk: calls `handler(notifiee)` for each notifiee that is registered now. An
   /// exception goes to that notifiee's onNotificationException(id), and the walk goes on.
