@@ -83,6 +83,16 @@ TEST_F(Flow, OfAMutedAdapterWaitsWithoutSpinningOrHoldingOthersUp) {
   EXPECT_EQ(outline(drain()), "259, 276");
 }
 
+TEST_F(Flow, LeavesTheQueueWithItsAdapterThoughSomebodyKeepsIt) {
+  auto const peer = config->peerConfigIs(peerA, "");
+  take();
+  auto const kept = adapter(peer)->flowOut();
+  ASSERT_TRUE(kept);
+  peer->qorNboAttrLogSaDel(out());
+  ASSERT_TRUE(demuxer().owesNothing());
+  EXPECT_THAT(drain(), IsEmpty());
+}
+
 TEST_F(Flow, TwoOutputsOfOneEntityAreIndependent) {
   Wire slow;
   slow.synced(config);

@@ -24,6 +24,9 @@ class QOR_EXPORT StreamAdapter : public PtrInterface::NotifieeConst {
   /// The flags that a child's adapter takes from its parent's.
   static constexpr Qor_BitSet inheritedFlagsMask() noexcept { return 0xffffc3cf; }
 
+  /// The flow leaves the link's queue, even if somebody else keeps it.
+  ~StreamAdapter() override { currentFlowIs(nullptr); }
+
   /// Null after the adapter has been taken off its output.
   Ptr<NboAttrLog::Out> const& nboAttrLogOut() const noexcept { return out_; }
   NboAttrLog::Demuxer* streamDemuxer() const noexcept { return out_ ? out_->demuxer() : nullptr; }
