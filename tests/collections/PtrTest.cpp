@@ -102,6 +102,25 @@ TEST_F(Counted, LosesNoCountBetweenThreadsWhileTheSwitchIsOn) {
   Qor::VFPtrInterface::enableThreadSafePointers = false;
 }
 
+TEST_F(Counted, LosesNoCountWhileAnotherThreadChangesItsFlags) {
+  constexpr unsigned taken = 2'000'000;
+  Qor::VFPtrInterface::enableThreadSafePointers = true;
+  {
+    std::jthread const flagging([&](std::stop_token const& stop) {
+      while (!stop.stop_requested()) {
+        for (bool const on : {true, false}) {
+          object->qorMarkedForDeletionIs(on);
+          object->hasNotificationActiveIs(on);
+        }
+      }
+    });
+    for (unsigned i = 0; i < taken; ++i) object->referencesInc();
+  }
+  Qor::VFPtrInterface::enableThreadSafePointers = false;
+  ASSERT_EQ(object->referenceWord(), taken + 1);
+  for (unsigned i = 0; i < taken; ++i) object->referencesDec();
+}
+
 TEST_F(Counted, SkipsAnAuditWhoseLevelHasItsTopBitSet) {
   EXPECT_EQ(object->auditErrors(0x7fffffff), 3U);
   EXPECT_EQ(object->auditErrors(0x80000000), 0U);

@@ -18,8 +18,8 @@ class QorType;
 /// The reference word and the allocator of counted objects.
 class QOR_EXPORT VFPtrInterface {
  public:
-  /// While set, reference counts change atomically, so that threads may share pointers. Set it
-  /// before a second thread starts. Nothing else about an object becomes thread-safe.
+  /// While set, every access to a reference word is atomic, so that threads may share pointers. Set
+  /// it before a second thread starts. Nothing else about an object becomes thread-safe.
   static bool enableThreadSafePointers;
 
   static void* operator new(std::size_t size);
@@ -29,8 +29,10 @@ class QOR_EXPORT VFPtrInterface {
   VFPtrInterface& operator=(VFPtrInterface const&) = delete;
 
   void referencesInc() const noexcept { addToWord(1); }
-  std::uint32_t references() const noexcept { return word_ & countMask; }
-  std::uint32_t referenceWord() const noexcept { return word_; }
+  std::uint32_t references() const noexcept { return referenceWord() & countMask; }
+  std::uint32_t referenceWord() const noexcept {
+    return std::atomic_ref(word_).load(std::memory_order_acquire);
+  }
 
  protected:
   static constexpr std::uint32_t countMask = 0x1fffffff;
@@ -50,9 +52,13 @@ class QOR_EXPORT VFPtrInterface {
     }
     return word_ += delta;
   }
-  bool wordHas(std::uint32_t bits) const noexcept { return (word_ & bits) == bits; }
+  bool wordHas(std::uint32_t bits) const noexcept { return (referenceWord() & bits) == bits; }
   void wordBitIs(std::uint32_t bit, bool on) const noexcept {
-    word_ = on ? word_ | bit : word_ & ~bit;
+    if (enableThreadSafePointers) [[unlikely]] {
+      on ? std::atomic_ref(word_).fetch_or(bit) : std::atomic_ref(word_).fetch_and(~bit);
+    } else {
+      word_ = on ? word_ | bit : word_ & ~bit;
+    }
   }
 
  private:
