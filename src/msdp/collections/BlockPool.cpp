@@ -1,5 +1,6 @@
 #include "msdp/collections/BlockPool.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/single_threaded.h>
 
@@ -69,6 +70,12 @@ class Pool {
 // Ready before any initialiser runs, and still there after every destructor.
 constinit Pool pool;
 constinit std::mutex poolMutex;
+
+/// A forked child would wait for ever for a lock that another thread of its parent held.
+__attribute__((constructor)) void lockAcrossForks() {
+  auto const unlock = [] { poolMutex.unlock(); };
+  pthread_atfork([] { poolMutex.lock(); }, unlock, unlock);
+}
 
 std::unique_lock<std::mutex> lockIfThreaded() {
   return __libc_single_threaded ? std::unique_lock<std::mutex>() : std::unique_lock(poolMutex);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "msdp/collections/Export.h"
 
@@ -24,6 +25,13 @@ class QOR_EXPORT VFPtrInterface {
 
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
+  /// The pool knows only the usual alignments.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
+  }
 
   VFPtrInterface(VFPtrInterface const&) = delete;
   VFPtrInterface& operator=(VFPtrInterface const&) = delete;
