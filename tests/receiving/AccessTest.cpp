@@ -177,6 +177,12 @@ TEST(BothWrite, BothEndsMayAddOneKeyAtOnce) {
   EXPECT_EQ(test.mirror->peerConfig(peerB), there);
   EXPECT_EQ(there->keepalive(), 2);
   EXPECT_EQ(here->holdtime(), 3);
+
+  // Each end knows the child under two ids, and frees both.
+  test.owner->peerConfigDel(peerB);
+  test.links.pump();
+  EXPECT_TRUE(here->notifiees().empty());
+  EXPECT_TRUE(there->notifiees().empty());
 }
 
 TEST(BothWrite, ARemovedChildStopsWritingAtBothEnds) {

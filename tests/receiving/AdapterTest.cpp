@@ -178,6 +178,13 @@ TEST_F(ConfigAdapter, AChildWhoseNameIsInUseIsDeletedAndMadeAgainWithoutEcho) {
   EXPECT_THAT(answers(), IsEmpty());
 }
 
+TEST_F(ConfigAdapter, AChildThatIsDeletedInMidStringLeavesNoPartOfIt) {
+  send({{child, 258, Bytes().chunk(2, 0, "a")}});
+  ASSERT_TRUE(demuxer().flowIn(child));
+  send({{root, -268, Bytes().address(peerA)}});
+  EXPECT_FALSE(demuxer().flowIn(child));
+}
+
 TEST_F(ConfigAdapter, AnExceptionFromSyncModeIsDoesNotLeaveItMute) {
   adapter->hook = [] { throw Qor::Exception("no"); };
   EXPECT_EQ(errorOf([&] { resend(*adapter, syncModeRecord(1)); }), "no");

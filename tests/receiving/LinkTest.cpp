@@ -99,6 +99,9 @@ TEST(Link, AnEntityIsOnALinkOnceOnly) {
   EXPECT_THROW(links.near.publish(owner), Qor::RangeException);
   EXPECT_THROW(links.near.publish(vrf), Qor::RangeException);
   EXPECT_THROW(links.far.publish(mirror), Qor::RangeException);
+  LinkPair childFirst;
+  childFirst.near.publish(vrf);
+  EXPECT_THROW(childFirst.near.publish(owner), Qor::RangeException);
 
   vrf->listenPortIs(1);
   links.pump();
