@@ -297,9 +297,9 @@ class QOR_EXPORT Config : public SchemaEntity, public Qor::HashMapMember<Config>
   SourceSALimitMap sourceSALimit_;
   std::uint32_t maxSACacheSize_ = maxSACacheSizeDefault();
   std::uint32_t rejectedSALimit_ = rejectedSALimitDefault();
-  std::uint16_t pendingPktLimit_ = pendingPktDefaultLimit();
-  std::uint16_t saAdvBatchSize_ = saAdvBatchSizeDefault();
-  double saAdvLoopQuantum_ = saAdvLoopQuantumDefault();
+  std::uint16_t pendingPktLimit_ = static_cast<std::uint16_t>(pendingPktDefaultLimit());
+  std::uint16_t saAdvBatchSize_ = static_cast<std::uint16_t>(saAdvBatchSizeDefault());
+  double saAdvLoopQuantum_ = static_cast<double>(saAdvLoopQuantumDefault());
 };
 
 QOR_EXPORT Qor::Ptr<Qor::NboAttrLog::Out> const& operator<<(

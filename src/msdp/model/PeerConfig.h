@@ -103,7 +103,7 @@ class QOR_EXPORT PeerConfig : public SchemaEntity, public Qor::HashMapMember<Pee
   double holdtime_ = holdtimeDefault();
   Qor::String8 saFilterIn_;
   Qor::String8 saFilterOut_;
-  std::int32_t peerSALimit_ = peerSALimitDefault();
+  std::int32_t peerSALimit_ = static_cast<std::int32_t>(peerSALimitDefault());
   bool shutdown_ = shutdownDefault();
 };
 
