@@ -1,6 +1,8 @@
 #include "msdp/collections/BlockPool.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,20 @@ using Qor::BlockPool::allocate;
 using Qor::BlockPool::deallocate;
 
 constexpr std::size_t size = 40;
+constexpr std::size_t hugePage = 2 << 20;
+
+int refusedAdvice = -1;
+unsigned hugePagesAsked = 0;
+
+/// Takes the place of the C library's, so that a test can play a kernel that refuses.
+extern "C" int madvise(void* start, std::size_t length, int advice) noexcept {
+  if (advice == MADV_HUGEPAGE && length == hugePage &&
+      reinterpret_cast<std::uintptr_t>(start) % hugePage == 0) {
+    ++hugePagesAsked;
+  }
+  return advice == refusedAdvice ? -1
+                                 : static_cast<int>(syscall(SYS_madvise, start, length, advice));
+}
 
 struct Pool : testing::Test {
   void SetUp() override {
@@ -42,6 +58,18 @@ TEST_F(Pool, UsesEveryFreedBlockAgain) {
   for (void* const block : freed) deallocate(block, size);
   for (void*& block : again) block = allocate(size);
   EXPECT_THAT(again, testing::UnorderedElementsAreArray(freed));
+}
+
+TEST_F(Pool, AsksForHugePagesAsItGrowsAndDoesWithout) {
+  EXPECT_EQ(hugePagesAsked, 0U);
+  for (int const refused : {MADV_HUGEPAGE, MADV_POPULATE_WRITE, -1}) {
+    refusedAdvice = refused;
+    hugePagesAsked = 0;
+    std::vector<std::size_t*> blocks(3 * hugePage / size);
+    for (std::size_t n = 0; n < blocks.size(); ++n) blocks[n] = new (allocate(size)) std::size_t(n);
+    for (std::size_t n = 0; n < blocks.size(); ++n) ASSERT_EQ(*blocks[n], n) << refused;
+    EXPECT_GE(hugePagesAsked, 2U) << refused;
+  }
 }
 
 TEST_F(Pool, NeverGivesOneBlockToTwoThreads) {

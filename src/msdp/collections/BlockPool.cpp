@@ -21,6 +21,35 @@ namespace {
 constexpr std::size_t granule = 8;
 constexpr std::size_t largestBlock = 256;
 constexpr std::size_t chunkSize = 256 << 10;
+constexpr std::size_t hugePageSize = 2 << 20;
+/// A process that needs no more than this is never given a huge page.
+constexpr std::size_t smallPoolSize = 1 << 20;
+
+/// Null when there is no memory.
+void* mapMemory(std::size_t size, int flags) noexcept {
+  void* const memory =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
+  return memory == MAP_FAILED ? nullptr : memory;
+}
+
+/// Costs one page fault in place of 512. Null when the kernel refuses.
+void* mapHugePage() noexcept {
+  // Twice the size has an aligned page in it. The rest is given back.
+  std::size_t space = 2 * hugePageSize;
+  void* const mapped = mapMemory(space, 0);
+  if (!mapped) return nullptr;
+  void* page = mapped;
+  std::align(hugePageSize, hugePageSize, page, space);
+  if (page != mapped) munmap(mapped, 2 * hugePageSize - space);
+  munmap(static_cast<std::byte*>(page) + hugePageSize, space - hugePageSize);
+
+  if (madvise(page, hugePageSize, MADV_HUGEPAGE) == 0 &&
+      madvise(page, hugePageSize, MADV_POPULATE_WRITE) == 0) {
+    return page;
+  }
+  munmap(page, hugePageSize);
+  return nullptr;
+}
 
 class Pool {
  public:
@@ -52,18 +81,19 @@ class Pool {
   }
 
   void mapChunk() {
+    void* const huge = mapped_ >= smallPoolSize ? mapHugePage() : nullptr;
     // A process that only loads the library should not pay for a whole chunk.
-    int const populate = rest_ ? MAP_POPULATE : 0;
-    void* const chunk = mmap(nullptr, chunkSize, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
-    if (chunk == MAP_FAILED) throw std::bad_alloc();
+    void* const chunk = huge ? huge : mapMemory(chunkSize, rest_ ? MAP_POPULATE : 0);
+    if (!chunk) throw std::bad_alloc();
     rest_ = chunk;
-    restSize_ = chunkSize;
+    restSize_ = huge ? hugePageSize : chunkSize;
+    mapped_ += restSize_;
   }
 
   std::array<FreeBlock*, largestBlock / granule + 1> free_{};
   void* rest_ = nullptr;
   std::size_t restSize_ = 0;
+  std::size_t mapped_ = 0;
   std::uint64_t allocations_ = 0;
 };
 

@@ -2,9 +2,9 @@
 //
 // A mirror makes several small objects for each entity, and most of the time for that goes to the
 // first touch of their memory. So small blocks are cut, without headers, from chunks that are
-// mapped in one go. A freed block is kept for the next object of its size, and is never given back
-// to the system. Any thread may allocate, free and fork; a process with one thread pays for no
-// lock.
+// mapped in one go, and after the first megabyte from huge pages where the kernel has them. A freed
+// block is kept for the next object of its size, and is never given back to the system. Any thread
+// may allocate, free and fork; a process with one thread pays for no lock.
 //
 // Under a sanitizer every block comes from operator new instead, where the sanitizer can see it.
 #pragma once
