@@ -2,7 +2,8 @@
 # it lacks, then configures, builds and runs.
 #
 #   make test    the tests
-#   make check   format, lint, sanitizers, 32-bit, 32 against 64, the installed package, brief fuzzing
+#   make check   format, lint, sanitizers, 32-bit, 32 against 64, the installed package, that the
+#                benchmarks compile, brief fuzzing
 #   make demo    two processes that share one state
 #   make bench   the benchmarks
 #   make fuzz    the fuzz targets, for MSDP_FUZZ_SECONDS each
@@ -14,7 +15,8 @@ export CTEST_PARALLEL_LEVEL = $(JOBS)
 
 NEED = scripts/need-packages g++ cmake ninja-build
 GTEST = libgtest-dev libgmock-dev
-CHECKS = check-format check-tidy check-asan check-i386 check-cross-width check-install check-fuzz
+CHECKS = check-format check-tidy check-asan check-i386 check-cross-width check-install \
+         check-bench check-fuzz
 
 .PHONY: test check $(CHECKS) demo bench fuzz clean
 # Each step uses every core by itself, and only one can install packages at a time.
@@ -72,6 +74,11 @@ check-install:
 	cmake --build build/install/outside
 	ctest --test-dir build/install/outside --output-on-failure --no-tests=error
 
+check-bench:
+	@$(NEED) libbenchmark-dev
+	cmake --preset bench
+	cmake --build --preset bench --target msdp_bench msdp_bench_allocations
+
 check-fuzz:
 	$(MAKE) fuzz MSDP_FUZZ_SECONDS=10
 
@@ -81,9 +88,7 @@ demo:
 	cmake --build --preset release --target msdp_demo
 	build/release/examples/msdp_demo
 
-bench:
-	@$(NEED) libbenchmark-dev
-	cmake --preset bench
+bench: check-bench
 	cmake --build --preset bench
 
 fuzz:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ inline double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-/// A figure beside its baseline, with their ratio and the ratio that is wanted.
+/// A figure beside its baseline, with their ratio and the ratio that is wanted, if any.
 void reportRatio(std::string const& what, char const* unit, double figure, double baseline,
-                 double wanted);
+                 std::optional<double> wanted);
 /// A figure that has a limit of its own.
 void reportFigure(std::string const& what, char const* unit, double figure, double wanted);
 

@@ -16,6 +16,7 @@ using namespace Qor::NboAttrLog;
 
 constexpr int passes = 9;
 constexpr unsigned singleChanges = 5'000;
+constexpr unsigned changesPerBlock = 2'048;
 
 /// What `lastHeard` is set to: `pass` on every entry, then this and up on one.
 constexpr double firstSingleChange = 1'000;
@@ -33,6 +34,14 @@ class LinkOwner {
     for (RemoteSAMsg& sa : status_->saMsg()) {
       sa.lastHeardIs(time);
       if (++changes % changesPerWrite == 0) socket_.write(link_);
+    }
+    socket_.write(link_);
+  }
+  /// As a router does it: each SA is looked up, in the order of arrival.
+  void touchByKey(double time) {
+    for (unsigned n = 0; n < fullCache; ++n) {
+      status_->saMsg(nthKey(n))->lastHeardIs(time);
+      if ((n + 1) % changesPerBlock == 0) socket_.write(link_);
     }
     socket_.write(link_);
   }
@@ -73,17 +82,34 @@ class LinkMirror {
     while (ear_->heardAt == 0) link_.receive(socket_.read());
     return ear_->heardAt;
   }
+  void listenToAll() {
+    for (RemoteSAMsg& sa : status_->saMsg()) {
+      auto const& counter = counters_.emplace_back(Qor::makePtr<Counter>(heard_));
+      counter->notifierIs(&sa);
+      counter->isRegisteredNotifieeIs(true);
+    }
+  }
+  void awaitTouchByKey() {
+    for (heard_ = 0; heard_ < fullCache;) link_.receive(socket_.read());
+  }
 
  private:
   struct Ear : RemoteSAMsg::Notifiee {
     void onLastHeard() override { heardAt = Qor::now(); }
     double heardAt = 0;
   };
+  struct Counter : RemoteSAMsg::Notifiee {
+    explicit Counter(unsigned& heard) : heard(heard) {}
+    void onLastHeard() override { ++heard; }
+    unsigned& heard;
+  };
 
   Socket& socket_;
   Qor::Ptr<Status> status_;
   Qor::Ptr<RemoteSAMsg> last_;
   Qor::Ptr<Ear> ear_ = Qor::makePtr<Ear>();
+  unsigned heard_ = 0;
+  std::vector<Qor::Ptr<Counter>> counters_;
   Link link_{Side::acceptor, "owner"};
 };
 
@@ -109,20 +135,24 @@ class PlainOwner {
 
   void sendAll() { touchAll(0, 0); }
   void touchAll(double time, unsigned /*changesPerWrite*/) {
-    for (auto& [sg, sa] : cache_) {
-      sa.lastHeard = time;
-      block_.push_back(sa);
-      if (block_.size() == block_.capacity()) writeBlock();
-    }
+    for (auto& [sg, sa] : cache_) touch(sa, time);
+    writeBlock();
+  }
+  void touchByKey(double time) {
+    for (unsigned n = 0; n < fullCache; ++n) touch(cache_.at(nthKey(n)), time);
     writeBlock();
   }
   void touchOne(double time) {
-    cache_.begin()->second.lastHeard = time;
-    block_.push_back(cache_.begin()->second);
+    touch(cache_.begin()->second, time);
     writeBlock();
   }
 
  private:
+  void touch(PackedSa& sa, double time) {
+    sa.lastHeard = time;
+    block_.push_back(sa);
+    if (block_.size() == block_.capacity()) writeBlock();
+  }
   void writeBlock() {
     socket_.write(std::as_bytes(std::span(block_)));
     block_.clear();
@@ -144,6 +174,8 @@ class PlainMirror {
     receive(1);
     return Qor::now();
   }
+  void listenToAll() {}
+  void awaitTouchByKey() { receive(entries_); }
 
  private:
   void receive(unsigned count) {
@@ -166,7 +198,7 @@ class PlainMirror {
   std::vector<std::byte> unread_;
 };
 
-enum Figure { firstTransfer, touchAll, touchAllThenWrite, touchOne };
+enum Figure { firstTransfer, touchAll, touchAllThenWrite, touchOne, touchByKey };
 
 /// The medians, in seconds, of several runs in fresh processes. Only a full cache is changed after
 /// its first transfer.
@@ -187,11 +219,11 @@ Figures measure(unsigned entries, int runs) {
     };
     Figures figures{timed(1, [&](int) { self.sendAll(); })};
     if (!changes) return figures;
-    constexpr unsigned changesPerBlock = 2'048;
     figures[touchAll] = timed(passes, [&](int n) { self.touchAll(1 + n, changesPerBlock); });
     figures[touchAllThenWrite] =
         timed(passes, [&](int n) { self.touchAll(1 + passes + n, entries); });
     figures[touchOne] = timed(singleChanges, [&](int n) { self.touchOne(firstSingleChange + n); });
+    figures[touchByKey] = timed(passes, [&](int n) { self.touchByKey(1 + n); });
     return figures;
   };
 
@@ -207,6 +239,8 @@ Figures measure(unsigned entries, int runs) {
     for (int n = 0; n < 2 * passes; ++n)
       answer([&] { return self.awaitTouchAll(1 + n), Qor::now(); });
     for (unsigned n = 0; n < singleChanges; ++n) answer([&] { return self.awaitTouchOne(); });
+    self.listenToAll();
+    for (int n = 0; n < passes; ++n) answer([&] { return self.awaitTouchByKey(), Qor::now(); });
   };
 
   std::array<std::vector<double>, Figures().size()> all;
@@ -226,12 +260,13 @@ void benchMirror() {
   Figures const plain = measure<PlainOwner, PlainMirror>(fullCache, runs);
   Figures const linked = measure<LinkOwner, LinkMirror>(fullCache, runs);
   auto const report = [&](char const* what, Figure figure, char const* unit, double scale,
-                          double wanted) {
+                          std::optional<double> wanted) {
     reportRatio(what, unit, linked[figure] * scale, plain[figure] * scale, wanted);
   };
-  report("first transfer, until synced", firstTransfer, "ms", 1e3, 5);
+  report("first transfer, until synced", firstTransfer, "ms", 1e3, 3);
   report("lastHeardIs on every entry, writing on the way", touchAll, "ms", 1e3, 8);
   report("lastHeardIs on every entry, writing afterwards", touchAllThenWrite, "ms", 1e3, 8);
+  report("lastHeardIs by key, with a reactor on every entry", touchByKey, "ms", 1e3, std::nullopt);
   report("one change, until the mirror's reactor hears it", touchOne, "us", 1e6, 1.3);
 
   constexpr unsigned million = 1'000'000;

@@ -31,7 +31,7 @@ class Socket {
   std::array<std::byte, blockSize> block_{};
 };
 
-using Figures = std::array<double, 4>;
+using Figures = std::array<double, 5>;
 
 /// Gives what the owner gives.
 Figures inTwoProcesses(std::function<Figures(Socket&)> const& owner,

@@ -5,10 +5,11 @@
 namespace Bench {
 
 void reportRatio(std::string const& what, char const* unit, double figure, double baseline,
-                 double wanted) {
+                 std::optional<double> wanted) {
   double const ratio = figure / baseline;
-  std::printf("%-52s %9.2f %-5s %9.2f %7.2f %7.1f%s\n", what.c_str(), figure, unit, baseline, ratio,
-              wanted, ratio > wanted ? "  missed" : "");
+  std::printf("%-52s %9.2f %-5s %9.2f %7.2f", what.c_str(), figure, unit, baseline, ratio);
+  if (wanted) std::printf(" %7.1f%s", *wanted, ratio > *wanted ? "  missed" : "");
+  std::printf("\n");
   std::fflush(stdout);
 }
 
