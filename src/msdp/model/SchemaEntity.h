@@ -12,9 +12,10 @@
 //   xDel(key)      removes, notifies, and gives what x(key) gave. A child loses its parent.
 //   xDel(iterator) the same for the member that an xIterator() stands on, if it is still there
 //   xDelAll()      removes the members one by one, in order
-//   xNotify(key)   only notifies
+//   xNotify(key)   notifies. A link then sends that member again; a child with all below it.
 //   newX(key, ...) only adds, even beside an equal key. Nobody hears of the member, and it need not
 //                  reach a mirror, until its key is notified.
+// A change calls onX(key) only: never the keyless onX(), nor onXqorImmediate().
 //
 // An entity that loses its last reference removes its children, and notifies each key. If a handler
 // keeps a pointer to it, it lives on without them, and on no link.

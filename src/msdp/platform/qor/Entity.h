@@ -111,6 +111,7 @@ class QOR_EXPORT Entity::NotifieeConst : public PtrInterface::NotifieeConst,
   String8 name() const override;
 
   virtual void onIsNondestructing() {}
+  /// These two are never called, not even when the parent changes.
   virtual void onParent() {}
   virtual void onVersion() {}
 

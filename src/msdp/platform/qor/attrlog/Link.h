@@ -1,16 +1,22 @@
 // One end of a connection over which trees of entities are mirrored.
 //
 // A link does no I/O and starts no thread: give it the bytes that arrive, and send the bytes that
-// it has pending, over any reliable ordered stream. A slow reader costs memory for what has been
-// touched, not for each change. All the links of a process are used by one thread at a time.
+// it has pending, over any reliable ordered stream. All the links of a process are used by one
+// thread at a time.
 //
-// A mirror never goes stale in silence. After bad input, a local change on a read-only mirror or a
-// value over Limits::maxValue the link has failed: receive and pending throw that error, a
-// Qor::Exception that names the peer, from then on. The entities stay valid and other links go on.
-// To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror.
-// A mirror has one source: of two links that accept it, the one that was made earlier fails.
-// Destroy a link whose connection is lost: if a queue was arriving on it, a relay waits for the
-// rest.
+// A stalled reader costs nothing for each change, but about 50 bytes for each key that is touched,
+// deleted ones included. So drop a link whose pending() has stopped moving: a new one costs only
+// the live state.
+//
+// With ownerWrites a mirror never goes stale in silence; for bothWrite see Access. After bad input,
+// a local change on a read-only mirror or a value over Limits::maxValue the link has failed:
+// receive and pending throw that error, a Qor::Exception that names the peer, from then on. The
+// entities stay valid and other links go on.
+//
+// To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror. A
+// mirror has one source: of two links that accept it, the one that was made earlier fails. Destroy
+// a link whose connection is lost: if a queue was arriving on it, the entity's other links wait for
+// the rest.
 #pragma once
 
 #include <functional>
@@ -20,8 +26,14 @@
 
 namespace Qor::NboAttrLog {
 
-/// With bothWrite changes travel both ways. Two writers of one attribute are not arbitrated, and
-/// an entity's first transfer counts as a write of all its attributes.
+/// With bothWrite changes travel both ways, and the ends stay equal only under these rules:
+/// - Each attribute has one writer, and so has each key of a collection.
+/// - Announcing an entity writes everything in and below it. That happens in its first transfer, on
+///   a reconnect, and whenever its key is notified. The other end must not write there meanwhile,
+///   not even from the reactor that hears of the new child.
+///
+/// If they are broken, no error need follow. When adds and deletions of one key cross, that child
+/// can stay cut off from its twin, later changes included, until a new link.
 enum class Access { ownerWrites, bothWrite };
 
 /// An acceptor's answer: the announced entity, one of the same type that is to become equal to it,
@@ -44,7 +56,8 @@ class QOR_EXPORT Link {
   /// Announces the entity and mirrors it, with everything below it, from now on. The link holds it.
   /// An entity can be on a link once only: a tree that overlaps one there is a RangeException.
   void publish(Ptr<Entity> const& root, Access access = Access::ownerWrites);
-  /// Decides on each tree that the peer publishes. Without an acceptor all are skipped.
+  /// It is asked about every tree that the peer publishes; without one all are skipped. The entity
+  /// that it returns keeps its own name or key: nothing compares that with the announced one's.
   void acceptorIs(std::function<Mount(Ptr<Entity> const& announced)> acceptor);
 
   /// Applies the records that these bytes complete; the stream may be split anywhere. The bytes
@@ -56,8 +69,9 @@ class QOR_EXPORT Link {
   /// The first `count` bytes of pending() have been sent.
   void sent(std::size_t count);
 
-  /// For a mirror's root: whether its first transfer has arrived. For a root that was published
-  /// here: whether that has been written.
+  /// For a root that was published here: whether the link has owed nothing at some time since. For
+  /// a mirror's root: whether all that was written until then has arrived. So under lasting
+  /// overload it stays false, although the first transfer has arrived.
   bool synced(Ptr<Entity> const& root) const;
 
   /// Has the counts of skipped records.
