@@ -61,7 +61,7 @@ TEST_F(Pool, UsesEveryFreedBlockAgain) {
 }
 
 TEST_F(Pool, AsksForHugePagesAsItGrowsAndDoesWithout) {
-  EXPECT_EQ(hugePagesAsked, 0U);
+  EXPECT_EQ(hugePagesAsked, 0U) << "in a fresh process, as ctest gives each test";
   for (int const refused : {MADV_HUGEPAGE, MADV_POPULATE_WRITE, -1}) {
     refusedAdvice = refused;
     hugePagesAsked = 0;

@@ -17,8 +17,9 @@
 //                  reach a mirror, until its key is notified.
 // A change calls onX(key) only: never the keyless onX(), nor onXqorImmediate().
 //
-// An entity that loses its last reference removes its children, and notifies each key. If a handler
-// keeps a pointer to it, it lives on without them, and on no link.
+// An entity that loses its last reference leaves its links, removes its children and notifies each
+// key; children that handlers add meanwhile may go in silence. If a handler keeps a pointer to the
+// entity, it lives on, emptied.
 #pragma once
 
 #include "msdp/collections/HashMap.h"

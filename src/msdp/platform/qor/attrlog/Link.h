@@ -5,8 +5,8 @@
 // thread at a time.
 //
 // A stalled reader costs nothing for each change, but about 50 bytes for each key that is touched,
-// deleted ones included. So drop a link whose pending() has stopped moving: a new one costs only
-// the live state.
+// deleted ones included; so does one that is too slow even for the deletions. Drop a link whose
+// pending() has stopped moving: a new one costs only the live state.
 //
 // With ownerWrites a mirror never goes stale in silence; for bothWrite see Access. After bad input,
 // a local change on a read-only mirror or a value over Limits::maxValue the link has failed:
@@ -14,9 +14,9 @@
 // entities stay valid and other links go on.
 //
 // To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror. A
-// mirror has one source: of two links that accept it, the one that was made earlier fails. Destroy
-// a link whose connection is lost: if a queue was arriving on it, the entity's other links wait for
-// the rest.
+// mirror has one source: of two open links that accept it, the one that was made earlier fails.
+// Destroy a link whose connection is lost: if a queue was arriving on it, the entity's other links
+// wait for the rest.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,7 @@ namespace Qor::NboAttrLog {
 /// - Announcing an entity writes everything in and below it. That happens in its first transfer, on
 ///   a reconnect, and whenever its key is notified. The other end must not write there meanwhile,
 ///   not even from the reactor that hears of the new child.
+/// - The end that publishes reads no more from a lost link once it has published on the next.
 ///
 /// If they are broken, no error need follow. When adds and deletions of one key cross, that child
 /// can stay cut off from its twin, later changes included, until a new link.
