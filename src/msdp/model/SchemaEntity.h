@@ -19,7 +19,7 @@
 //
 // An entity that loses its last reference leaves its links, removes its children and notifies each
 // key; children that handlers add meanwhile may go in silence. If a handler keeps a pointer to the
-// entity, it lives on, emptied.
+// entity, it lives on without its children, and on no link.
 #pragma once
 
 #include "msdp/collections/HashMap.h"
