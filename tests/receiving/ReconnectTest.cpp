@@ -98,36 +98,48 @@ TEST(Reconnect, RepairsAMirrorWhoseLinkWasCutAtAnyPoint) {
 }
 
 TEST(Reconnect, TheEarlierOfTwoLinksOfAMirrorFailsAndItsLateRecordsDoNoHarm) {
-  for (Access const access : {Access::ownerWrites, Access::bothWrite}) {
-    for (bool const announcedInTime : {true, false}) {
-      SCOPED_TRACE(printed("access ", static_cast<int>(access), ", in time ", announcedInTime));
-      auto const owner = statusFactory("blue");
-      owner->rpIs(peerA, 1);
-      owner->rpIs(peerB, 1);
-      auto const mirror = oldMirrorOf(owner);
-      auto const accept = [&](auto const&) { return Mount{mirror, access}; };
-      LinkPair lost;
-      lost.far.acceptorIs(accept);
-      lost.near.publish(owner, access);
-      if (announcedInTime) lost.pump();
-      owner->rpIs(peerA, 2);
-      auto const pending = lost.near.pending();
-      std::vector<std::byte> const inSocket(pending.begin(), pending.end());
+  // What each of the two links carries: the whole tree, or the VRF in it.
+  struct Case {
+    bool lostHasAll, newHasAll;
+  };
+  for (auto const [lostHasAll, newHasAll] :
+       {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    for (Access const access : {Access::ownerWrites, Access::bothWrite}) {
+      for (bool const announcedInTime : {true, false}) {
+        SCOPED_TRACE(printed("lost has all ", lostHasAll, ", new has all ", newHasAll, ", access ",
+                             static_cast<int>(access), ", in time ", announcedInTime));
+        auto const owner = statusCollFactory("status");
+        auto const blue = owner->vrfStatusIs("blue");
+        blue->rpIs(peerA, 1);
+        blue->rpIs(peerB, 1);
+        auto const mirror = oldMirrorOf(owner);
+        auto const mirrorBlue = mirror->vrfStatus("blue");
+        auto const connect = [&](LinkPair& links, bool all) {
+          auto const tree = all ? Qor::Ptr<Qor::Entity>(mirror) : mirrorBlue;
+          links.far.acceptorIs([=](auto const&) { return Mount{tree, access}; });
+          links.near.publish(all ? Qor::Ptr<Qor::Entity>(owner) : blue, access);
+        };
+        LinkPair lost;
+        connect(lost, lostHasAll);
+        if (announcedInTime) lost.pump();
+        blue->rpIs(peerA, 2);
+        auto const pending = lost.near.pending();
+        std::vector<std::byte> const inSocket(pending.begin(), pending.end());
 
-      owner->rpDel(peerA);
-      owner->rpIs(peerB, 3);
-      std::string const expected = treeText(owner);
-      LinkPair links;
-      links.far.acceptorIs(accept);
-      links.near.publish(owner, access);
-      // To between the begin and the commit.
-      while (mirror->rp(peerB) != 3) ASSERT_EQ(carry(links.near, links.far, 1), 1U);
-      EXPECT_THAT(errorOf([&] { lost.far.receive(inSocket); }),
-                  AllOf(HasSubstr("has been replaced"), EndsWith("near")));
+        blue->rpDel(peerA);
+        blue->rpIs(peerB, 3);
+        std::string const expected = treeText(owner);
+        LinkPair links;
+        connect(links, newHasAll);
+        // To between the begin and the commit.
+        while (mirrorBlue->rp(peerB) != 3) ASSERT_EQ(carry(links.near, links.far, 1), 1U);
+        EXPECT_THAT(errorOf([&] { lost.far.receive(inSocket); }),
+                    AllOf(HasSubstr("has been replaced"), EndsWith("near")));
 
-      links.pump();
-      EXPECT_EQ(treeText(mirror), expected);
-      EXPECT_EQ(treeText(owner), expected);
+        links.pump();
+        EXPECT_EQ(treeText(mirror), expected);
+        EXPECT_EQ(treeText(owner), expected);
+      }
     }
   }
 }

@@ -104,6 +104,17 @@ Ptr<Demuxer::Adapter> Demuxer::reactorDel(EntityId id) {
   return adapter;
 }
 
+std::vector<Ptr<Entity>> Demuxer::acceptedRoots() const {
+  std::vector<Ptr<Entity>> roots;
+  for (auto const& [id, adapter] : adapters_) {
+    Entity* const entity = adapter->qorNotifierEntity();
+    if (entity && adapter->hasFlag(AdapterFlag::root) && adapter->hasUnifiedEntityId()) {
+      roots.emplace_back(entity);
+    }
+  }
+  return roots;
+}
+
 void Demuxer::createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDesc const& desc, bool option,
                             AttributeId start) {
   if (adapter->flowOut()) return;

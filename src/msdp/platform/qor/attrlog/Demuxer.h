@@ -55,6 +55,8 @@ class QOR_EXPORT Demuxer : public PtrInterface {
   void reactorIs(EntityId id, StreamAdapter* adapter);
   /// Frees every id of the adapter that has this one, and gives the adapter.
   Ptr<Adapter> reactorDel(EntityId id);
+  /// The roots that the peer announced and this end accepted.
+  std::vector<Ptr<Entity>> acceptedRoots() const;
 
   // Sending.
 

@@ -14,6 +14,10 @@ bool isWithin(Ptr<Entity> entity, Ptr<Entity> const& tree) {
   return static_cast<bool>(entity);
 }
 
+bool overlap(Ptr<Entity> const& tree, Ptr<Entity> const& other) {
+  return isWithin(tree, other) || isWithin(other, tree);
+}
+
 }  // namespace
 
 /// Counted, so that a reactor may destroy the link from inside receive.
@@ -90,7 +94,7 @@ class QOR_HIDDEN Link::State : public PtrInterface {
 
   void requireNotOnLink(Ptr<Entity> const& entity) const {
     for (Root const& root : roots_) {
-      if (isWithin(entity, root.entity) || isWithin(root.entity, entity)) {
+      if (overlap(entity, root.entity)) {
         String8 const overlap =
             entity == root.entity ? "" : " overlaps " + root.entity->fullName() + ", which";
         throwRangeException(entity->fullName() + overlap + " is on this link already");
@@ -159,17 +163,17 @@ class QOR_HIDDEN Link::State : public PtrInterface {
     }
   }
 
-  /// A mirror has one source, the latest of the links that accept it. What a lost link still reads
-  /// would corrupt its successor's transfer.
-  void becomeSourceOf(Entity const& mirror) const {
+  /// A mirror has one source, the latest of the links that accept it or a tree that overlaps it.
+  /// What a lost link still reads would corrupt its successor's transfer.
+  void becomeSourceOf(Ptr<Entity> const& mirror) const {
     bool otherIsLater = false;
     for (Ptr<Demuxer> const& other : globalNboAttrLogDemuxerManager()->nboDemuxerIterator()) {
       otherIsLater |= other == demuxer_;
-      auto const adapter = mirror.qorNboAttrLogSa(other->out());
-      if (!adapter || !adapter->hasFlag(AdapterFlag::root) || !adapter->hasUnifiedEntityId())
+      auto const mirrored = other->acceptedRoots();
+      if (std::ranges::none_of(mirrored, [&](auto const& root) { return overlap(mirror, root); }))
         continue;
 
-      String8 const replaced = "this link has been replaced as the source of " + mirror.fullName();
+      String8 const replaced = "this link has been replaced as the source of " + mirror->fullName();
       if (otherIsLater) throwInternalException(replaced);
       other->fail(std::make_exception_ptr(InternalException(replaced)));
       // Now, so that a queue that it leaves half received is not owed on this link.
@@ -193,7 +197,7 @@ class QOR_HIDDEN Link::State : public PtrInterface {
     }
 
     requireNotOnLink(answer.entity);
-    becomeSourceOf(*answer.entity);
+    becomeSourceOf(answer.entity);
     Root const root = mount(answer.entity, answer.access, false);
     root.adapter->doEntityIdIs(announced.id, demuxer_, true);
     root.adapter->doAdoptArguments(*announced.entity);

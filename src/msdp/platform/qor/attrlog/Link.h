@@ -14,7 +14,8 @@
 // entities stay valid and other links go on.
 //
 // To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror. A
-// mirror has one source: of two open links that accept it, the one that was made earlier fails.
+// mirror has one source: of two open links that accept it, or trees that overlap, the one that was
+// made earlier fails.
 // Destroy a link whose connection is lost: if a queue was arriving on it, the entity's other links
 // wait for the rest.
 #pragma once
