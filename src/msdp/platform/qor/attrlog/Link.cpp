@@ -95,9 +95,9 @@ class QOR_HIDDEN Link::State : public PtrInterface {
   void requireNotOnLink(Ptr<Entity> const& entity) const {
     for (Root const& root : roots_) {
       if (overlap(entity, root.entity)) {
-        String8 const overlap =
+        String8 const which =
             entity == root.entity ? "" : " overlaps " + root.entity->fullName() + ", which";
-        throwRangeException(entity->fullName() + overlap + " is on this link already");
+        throwRangeException(entity->fullName() + which + " is on this link already");
       }
     }
   }
