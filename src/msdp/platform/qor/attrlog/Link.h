@@ -15,7 +15,9 @@
 //
 // To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror. A
 // mirror has one source: of two open links that accept it, or trees that overlap, the one that was
-// made earlier fails.
+// made earlier fails. Until the new link's first transfer is whole, the mirror holds what the owner
+// never held at once: a collection's members arrive before its commit deletes those that the owner
+// no longer has, so reactors can see a cache or a queue hold the old members and the new.
 // Destroy a link whose connection is lost: if a queue was arriving on it, the entity's other links
 // wait for the rest.
 #pragma once
@@ -40,6 +42,11 @@ enum class Access { ownerWrites, bothWrite };
 
 /// An acceptor's answer: the announced entity, one of the same type that is to become equal to it,
 /// or null to skip that tree. One that is on this link already fails the link.
+///
+/// `access` must be the one that the owner published with. With bothWrite here and ownerWrites
+/// there, a write on the mirror fails the owner's link with "write-update from readonly proxy: ...";
+/// the other way round it fails the mirror's own link with "local change on a read-only mirror:
+/// ...", as under ownerWrites on both ends.
 struct Mount {
   Ptr<Entity> entity;
   Access access = Access::ownerWrites;
@@ -72,8 +79,10 @@ class QOR_EXPORT Link {
   void sent(std::size_t count);
 
   /// For a root that was published here: whether the link has owed nothing at some time since. For
-  /// a mirror's root: whether all that was written until then has arrived. So under lasting
-  /// overload it stays false, although the first transfer has arrived.
+  /// a mirror's root: whether all that the owner wrote until then has arrived. So under lasting
+  /// overload it stays false, although the first transfer has arrived. Either latches: once true,
+  /// it stays true while later changes are on their way, so it does not say that the mirror is
+  /// current.
   bool synced(Ptr<Entity> const& root) const;
 
   /// Has the counts of skipped records.
