@@ -36,9 +36,11 @@ inline double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-/// A figure beside its baseline, with their ratio and the ratio that is wanted, if any.
-void reportRatio(std::string const& what, char const* unit, double figure, double baseline,
-                 std::optional<double> wanted);
+/// Figures beside their baselines, paired by run. Prints the run whose ratio is the median, and the
+/// lowest and highest ratio. Only a ratio of the code to itself has a limit: how fast a baseline
+/// runs depends on the machine.
+void reportRatio(std::string const& what, char const* unit, std::vector<double> const& figures,
+                 std::vector<double> const& baselines, std::optional<double> wanted = std::nullopt);
 /// A figure that has a limit of its own.
 void reportFigure(std::string const& what, char const* unit, double figure, double wanted);
 

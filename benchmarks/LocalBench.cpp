@@ -58,33 +58,42 @@ void fillReadEmpty(benchmark::State& state, auto const& makeStatus) {
   }
 }
 
-/// Keeps the counters of each benchmark's median run.
+/// Keeps the counters of every run, in order, under the name before the slash.
 struct Collector : benchmark::BenchmarkReporter {
   bool ReportContext(Context const&) override { return true; }
   void ReportRuns(std::vector<Run> const& runs) override {
     for (Run const& run : runs) {
-      if (run.aggregate_name == "median") counters[run.run_name.function_name] = run.counters;
+      std::string const& name = run.run_name.function_name;
+      counters[name.substr(0, name.find('/'))].push_back(run.counters);
     }
   }
-  std::map<std::string, benchmark::UserCounters> counters;
+  std::map<std::string, std::vector<benchmark::UserCounters>> counters;
 };
 
 }  // namespace
 
 void benchLocal() {
-  auto const add = [](char const* name, auto makeStatus) {
-    benchmark::RegisterBenchmark(name,
-                                 [=](benchmark::State& state) { fillReadEmpty(state, makeStatus); })
-        ->MinTime(0.1)
-        ->Repetitions(7);
+  // In turns, as for the mirror: one run of each at a time.
+  constexpr int runs = 7;
+  auto const add = [](std::string const& name, auto makeStatus) {
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+      fillReadEmpty(state, makeStatus);
+    })->MinTime(0.1);
   };
-  add("plain", [] { return std::make_unique<PlainStatus>(); });
-  add("model", [] { return statusFactory("default"); });
+  for (int run = 0; run < runs; ++run) {
+    add("plain/" + std::to_string(run), [] { return std::make_unique<PlainStatus>(); });
+    add("model/" + std::to_string(run), [] { return statusFactory("default"); });
+  }
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   for (std::string const name : {"saMsgIs", "saMsg", "saMsgDel"}) {
-    reportRatio(name + " without a link", "ns", collector.counters["model"][name],
-                collector.counters["plain"][name], 1.5);
+    auto const column = [&](char const* status) {
+      std::vector<double> values;
+      for (benchmark::UserCounters& counters : collector.counters[status])
+        values.push_back(counters[name]);
+      return values;
+    };
+    reportRatio(name + " without a link", "ns", column("model"), column("plain"));
   }
 }
 

@@ -200,10 +200,10 @@ class PlainMirror {
 
 enum Figure { firstTransfer, touchAll, touchAllThenWrite, touchOne, touchByKey };
 
-/// The medians, in seconds, of several runs in fresh processes. Only a full cache is changed after
-/// its first transfer.
+/// One run in fresh processes: the medians of its passes, in seconds. Only a full cache is changed
+/// after its first transfer.
 template <class Owner, class Mirror>
-Figures measure(unsigned entries, int runs) {
+Figures measure(unsigned entries) {
   bool const changes = entries == fullCache;
   auto const owner = [&](Socket& socket) {
     Owner self(socket, entries);
@@ -243,36 +243,48 @@ Figures measure(unsigned entries, int runs) {
     for (int n = 0; n < passes; ++n) answer([&] { return self.awaitTouchByKey(), Qor::now(); });
   };
 
-  std::array<std::vector<double>, Figures().size()> all;
-  for (int run = 0; run < runs; ++run) {
-    Figures const figures = inTwoProcesses(owner, mirror);
-    for (std::size_t n = 0; n < all.size(); ++n) all[n].push_back(figures[n]);
-  }
-  Figures medians{};
-  std::ranges::transform(all, medians.begin(), median);
-  return medians;
+  return inTwoProcesses(owner, mirror);
+}
+
+/// The figures of each run.
+using Runs = std::vector<Figures>;
+
+std::vector<double> column(Runs const& runs, Figure figure, double scale) {
+  std::vector<double> values;
+  for (Figures const& figures : runs) values.push_back(figures[figure] * scale);
+  return values;
 }
 
 }  // namespace
 
 void benchMirror() {
+  // The library and its baseline take turns, each going first every other time: the machine's
+  // speed can drift by half between minutes, and so both see the same drift.
   constexpr int runs = 9;
-  Figures const plain = measure<PlainOwner, PlainMirror>(fullCache, runs);
-  Figures const linked = measure<LinkOwner, LinkMirror>(fullCache, runs);
-  auto const report = [&](char const* what, Figure figure, char const* unit, double scale,
-                          std::optional<double> wanted) {
-    reportRatio(what, unit, linked[figure] * scale, plain[figure] * scale, wanted);
+  Runs plain, linked;
+  for (int run = 0; run < runs; ++run) {
+    if (run % 2 == 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
+    linked.push_back(measure<LinkOwner, LinkMirror>(fullCache));
+    if (run % 2 != 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
+  }
+  auto const report = [&](char const* what, Figure figure, char const* unit, double scale) {
+    reportRatio(what, unit, column(linked, figure, scale), column(plain, figure, scale));
   };
-  report("first transfer, until synced", firstTransfer, "ms", 1e3, 3);
-  report("lastHeardIs on every entry, writing on the way", touchAll, "ms", 1e3, 8);
-  report("lastHeardIs on every entry, writing afterwards", touchAllThenWrite, "ms", 1e3, 8);
-  report("lastHeardIs by key, with a reactor on every entry", touchByKey, "ms", 1e3, std::nullopt);
-  report("one change, until the mirror's reactor hears it", touchOne, "us", 1e6, 1.3);
+  report("first transfer, until synced", firstTransfer, "ms", 1e3);
+  report("lastHeardIs on every entry, writing on the way", touchAll, "ms", 1e3);
+  report("lastHeardIs on every entry, writing afterwards", touchAllThenWrite, "ms", 1e3);
+  report("lastHeardIs by key, with a reactor on every entry", touchByKey, "ms", 1e3);
+  report("one change, until the mirror's reactor hears it", touchOne, "us", 1e6);
 
+  // Against the library itself at 40,000, so this ratio has a limit.
   constexpr unsigned million = 1'000'000;
-  Figures const large = measure<LinkOwner, LinkMirror>(million, 3);
+  constexpr int largeRuns = 3;
+  Runs large;
+  for (int run = 0; run < largeRuns; ++run)
+    large.push_back(measure<LinkOwner, LinkMirror>(million));
+  double const perEntry = median(column(linked, firstTransfer, 1e9 / fullCache));
   reportRatio("first transfer of 1,000,000, per entry (of 40,000)", "ns",
-              large[firstTransfer] / million * 1e9, linked[firstTransfer] / fullCache * 1e9, 2);
+              column(large, firstTransfer, 1e9 / million), std::vector(largeRuns, perEntry), 2);
 }
 
 }  // namespace Bench

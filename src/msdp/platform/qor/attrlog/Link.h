@@ -44,9 +44,9 @@ enum class Access { ownerWrites, bothWrite };
 /// or null to skip that tree. One that is on this link already fails the link.
 ///
 /// `access` must be the one that the owner published with. With bothWrite here and ownerWrites
-/// there, a write on the mirror fails the owner's link with "write-update from readonly proxy: ...";
-/// the other way round it fails the mirror's own link with "local change on a read-only mirror:
-/// ...", as under ownerWrites on both ends.
+/// there, a write on the mirror fails the owner's link with "write-update from readonly proxy:
+/// ..."; the other way round it fails the mirror's own link with "local change on a read-only
+/// mirror: ...", as under ownerWrites at both ends.
 struct Mount {
   Ptr<Entity> entity;
   Access access = Access::ownerWrites;
