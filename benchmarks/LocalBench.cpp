@@ -73,7 +73,7 @@ struct Collector : benchmark::BenchmarkReporter {
 }  // namespace
 
 void benchLocal() {
-  // In turns, as for the mirror: one run of each at a time.
+  // In turns, as for the mirror: one run of each at a time, each going first every other time.
   constexpr int runs = 7;
   auto const add = [](std::string const& name, auto makeStatus) {
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
@@ -81,8 +81,12 @@ void benchLocal() {
     })->MinTime(0.1);
   };
   for (int run = 0; run < runs; ++run) {
-    add("plain/" + std::to_string(run), [] { return std::make_unique<PlainStatus>(); });
+    auto const addPlain = [&] {
+      add("plain/" + std::to_string(run), [] { return std::make_unique<PlainStatus>(); });
+    };
+    if (run % 2 == 0) addPlain();
     add("model/" + std::to_string(run), [] { return statusFactory("default"); });
+    if (run % 2 != 0) addPlain();
   }
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);

@@ -259,13 +259,21 @@ std::vector<double> column(Runs const& runs, Figure figure, double scale) {
 
 void benchMirror() {
   // The library and its baseline take turns, each going first every other time: the machine's
-  // speed can drift by half between minutes, and so both see the same drift.
+  // speed can drift by half between minutes, and so both see the same drift. Every third turn adds
+  // a cache of a million, against the library itself at 40,000 just before, so that ratio is the
+  // code's own and has a limit.
   constexpr int runs = 9;
-  Runs plain, linked;
+  constexpr int runsPerLarge = 3;
+  constexpr unsigned million = 1'000'000;
+  Runs plain, linked, large, largeBaseline;
   for (int run = 0; run < runs; ++run) {
     if (run % 2 == 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
     linked.push_back(measure<LinkOwner, LinkMirror>(fullCache));
     if (run % 2 != 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
+    if (run % runsPerLarge == 0) {
+      largeBaseline.push_back(linked.back());
+      large.push_back(measure<LinkOwner, LinkMirror>(million));
+    }
   }
   auto const report = [&](char const* what, Figure figure, char const* unit, double scale) {
     reportRatio(what, unit, column(linked, figure, scale), column(plain, figure, scale));
@@ -275,16 +283,9 @@ void benchMirror() {
   report("lastHeardIs on every entry, writing afterwards", touchAllThenWrite, "ms", 1e3);
   report("lastHeardIs by key, with a reactor on every entry", touchByKey, "ms", 1e3);
   report("one change, until the mirror's reactor hears it", touchOne, "us", 1e6);
-
-  // Against the library itself at 40,000, so this ratio has a limit.
-  constexpr unsigned million = 1'000'000;
-  constexpr int largeRuns = 3;
-  Runs large;
-  for (int run = 0; run < largeRuns; ++run)
-    large.push_back(measure<LinkOwner, LinkMirror>(million));
-  double const perEntry = median(column(linked, firstTransfer, 1e9 / fullCache));
   reportRatio("first transfer of 1,000,000, per entry (of 40,000)", "ns",
-              column(large, firstTransfer, 1e9 / million), std::vector(largeRuns, perEntry), 2);
+              column(large, firstTransfer, 1e9 / million),
+              column(largeBaseline, firstTransfer, 1e9 / fullCache), 2);
 }
 
 }  // namespace Bench

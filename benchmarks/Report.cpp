@@ -19,7 +19,7 @@ void reportRatio(std::string const& what, char const* unit, std::vector<double> 
 }
 
 void reportFigure(std::string const& what, char const* unit, double figure, double wanted) {
-  std::printf("%-52s %9.0f %-5s %9s %7s %7s %7s %7.0f%s\n", what.c_str(), figure, unit, "", "", "",
+  std::printf("%-52s %9.4g %-5s %9s %7s %7s %7s %7.0f%s\n", what.c_str(), figure, unit, "", "", "",
               "", wanted, figure > wanted ? "  missed" : "");
   std::fflush(stdout);
 }

@@ -15,9 +15,9 @@
 //
 // To repair the mirror, or to reconnect, make a new link whose acceptor returns the old mirror. A
 // mirror has one source: of two open links that accept it, or trees that overlap, the one that was
-// made earlier fails. Until the new link's first transfer is whole, the mirror holds what the owner
-// never held at once: a collection's members arrive before its commit deletes those that the owner
-// no longer has, so reactors can see a cache or a queue hold the old members and the new.
+// made earlier fails. Until the new link's first transfer is whole, the mirror can hold what the
+// owner never held at once: a collection's members arrive before its commit deletes those that the
+// owner no longer has, so reactors can see a cache or a queue hold the old members and the new.
 // Destroy a link whose connection is lost: if a queue was arriving on it, the entity's other links
 // wait for the rest.
 #pragma once
@@ -44,9 +44,9 @@ enum class Access { ownerWrites, bothWrite };
 /// or null to skip that tree. One that is on this link already fails the link.
 ///
 /// `access` must be the one that the owner published with. With bothWrite here and ownerWrites
-/// there, a write on the mirror fails the owner's link with "write-update from readonly proxy:
-/// ..."; the other way round it fails the mirror's own link with "local change on a read-only
-/// mirror: ...", as under ownerWrites at both ends.
+/// there, a write on the mirror stays there and fails the owner's link with "write-update from
+/// readonly proxy: ..."; the other way round it fails the mirror's own link with "local change on a
+/// read-only mirror: ...", as under ownerWrites at both ends.
 struct Mount {
   Ptr<Entity> entity;
   Access access = Access::ownerWrites;
