@@ -36,6 +36,14 @@ inline double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
+/// One turn of a baseline and the code under test, each going first every other turn: a machine's
+/// speed can drift by half between minutes, and so both see the same drift.
+inline void inTurns(int turn, auto const& baseline, auto const& code) {
+  if (turn % 2 == 0) baseline();
+  code();
+  if (turn % 2 != 0) baseline();
+}
+
 /// Figures beside their baselines, paired by run. Prints the run whose ratio is the median, and the
 /// lowest and highest ratio. Only a ratio of the code to itself has a limit: how fast a baseline
 /// runs depends on the machine.

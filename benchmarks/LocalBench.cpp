@@ -73,20 +73,19 @@ struct Collector : benchmark::BenchmarkReporter {
 }  // namespace
 
 void benchLocal() {
-  // In turns, as for the mirror: one run of each at a time, each going first every other time.
+  // Registered in turns, and so run in turns.
   constexpr int runs = 7;
   auto const add = [](std::string const& name, auto makeStatus) {
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
       fillReadEmpty(state, makeStatus);
     })->MinTime(0.1);
   };
+  auto const plain = [] { return std::make_unique<PlainStatus>(); };
+  auto const model = [] { return statusFactory("default"); };
   for (int run = 0; run < runs; ++run) {
-    auto const addPlain = [&] {
-      add("plain/" + std::to_string(run), [] { return std::make_unique<PlainStatus>(); });
-    };
-    if (run % 2 == 0) addPlain();
-    add("model/" + std::to_string(run), [] { return statusFactory("default"); });
-    if (run % 2 != 0) addPlain();
+    std::string const turn = std::to_string(run);
+    inTurns(
+        run, [&] { add("plain/" + turn, plain); }, [&] { add("model/" + turn, model); });
   }
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);

@@ -258,18 +258,16 @@ std::vector<double> column(Runs const& runs, Figure figure, double scale) {
 }  // namespace
 
 void benchMirror() {
-  // The library and its baseline take turns, each going first every other time: the machine's
-  // speed can drift by half between minutes, and so both see the same drift. Every third turn adds
-  // a cache of a million, against the library itself at 40,000 just before, so that ratio is the
-  // code's own and has a limit.
+  // Every third turn adds a cache of a million, against the library itself at 40,000 just before,
+  // so that ratio is the code's own and has a limit.
   constexpr int runs = 9;
   constexpr int runsPerLarge = 3;
   constexpr unsigned million = 1'000'000;
   Runs plain, linked, large, largeBaseline;
   for (int run = 0; run < runs; ++run) {
-    if (run % 2 == 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
-    linked.push_back(measure<LinkOwner, LinkMirror>(fullCache));
-    if (run % 2 != 0) plain.push_back(measure<PlainOwner, PlainMirror>(fullCache));
+    inTurns(
+        run, [&] { plain.push_back(measure<PlainOwner, PlainMirror>(fullCache)); },
+        [&] { linked.push_back(measure<LinkOwner, LinkMirror>(fullCache)); });
     if (run % runsPerLarge == 0) {
       largeBaseline.push_back(linked.back());
       large.push_back(measure<LinkOwner, LinkMirror>(million));
